@@ -1,0 +1,35 @@
+#include "app/CheckCommand.h"
+
+#include <ostream>
+#include <set>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneReader.h"
+#include "engine/scene/World.h"
+
+namespace app {
+
+int RunCheck(engine::World& world, std::ostream& out) {
+    engine::Diagnostics& diagnostics = world.GetDiagnostics();
+    world.Scenes().LoadSceneList();
+    int files = 1;
+    for (const char* folder : {"scenes", "templates"}) {
+        for (const std::string& file : world.Assets().ListFiles(folder, ".json")) {
+            if (file == "scenes/index.json") continue;
+            engine::SceneReader::Check(world, file, diagnostics);
+            ++files;
+        }
+    }
+    // A template used many times reports the same problem once.
+    std::set<std::string> seen;
+    int problems = 0;
+    for (const auto& d : diagnostics.All()) {
+        const std::string line = d.ToString();
+        if (!seen.insert(line).second) continue;
+        out << line << '\n';
+        ++problems;
+    }
+    return problems;
+}
+
+}  // namespace app

@@ -1,0 +1,231 @@
+#include "engine/assets/AssetStore.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/Font.h"
+#include "engine/assets/SceneReader.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+// Asset paths come from data: they stay relative and inside the search folders.
+bool IsSafeAssetPath(std::string_view assetPath) {
+    if (assetPath.empty() || assetPath.front() == '/' || assetPath.find('\\') != std::string_view::npos)
+        return false;
+    const std::filesystem::path p(assetPath);
+    return std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
+}
+
+std::string Key(AssetKind kind, std::string_view assetPath) {
+    static const char* kPrefix[] = {"sprite:", "clip:", "font:", "data:", "template:"};
+    return kPrefix[static_cast<int>(kind)] + std::string(assetPath);
+}
+
+}  // namespace
+
+AssetStore::AssetStore(World& world)
+    : world(world), media(std::make_unique<BasicMediaInfoReader>()) {}
+
+AssetStore::~AssetStore() = default;
+
+std::optional<std::filesystem::path> AssetStore::Resolve(std::string_view assetPath) const {
+    if (!IsSafeAssetPath(assetPath)) return std::nullopt;
+    for (const auto& root : searchPaths) {
+        std::error_code error;
+        auto candidate = root / std::filesystem::path(assetPath);
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AssetStore::ReadText(std::string_view assetPath) const {
+    const auto file = Resolve(assetPath);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> AssetStore::ListFiles(std::string_view folder,
+                                               std::string_view extension) const {
+    std::set<std::string> found;
+    for (const auto& root : searchPaths) {
+        std::error_code error;
+        const auto base = root / std::filesystem::path(folder);
+        if (!std::filesystem::is_directory(base, error)) continue;
+        for (auto it = std::filesystem::recursive_directory_iterator(base, error);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            if (error) break;
+            if (it->is_regular_file() && it->path().extension() == extension)
+                found.insert(std::filesystem::relative(it->path(), root).generic_string());
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+Asset* AssetStore::LoadMedia(AssetKind kind, std::string_view assetPath) {
+    const std::string key = Key(kind, assetPath);
+    if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
+    const auto file = Resolve(assetPath);
+    if (!file) return nullptr;
+    std::unique_ptr<Asset> asset;
+    switch (kind) {
+        case AssetKind::Sprite: {
+            auto sprite = std::make_unique<Sprite>();
+            media->ReadSprite(*file, *sprite);
+            asset = std::move(sprite);
+            break;
+        }
+        case AssetKind::AudioClip: {
+            auto clip = std::make_unique<AudioClip>();
+            media->ReadClip(*file, *clip);
+            asset = std::move(clip);
+            break;
+        }
+        case AssetKind::Font: asset = std::make_unique<Font>(); break;
+        default: return nullptr;
+    }
+    asset->path = std::string(assetPath);
+    Asset* result = asset.get();
+    loaded.emplace(key, std::move(asset));
+    return result;
+}
+
+Sprite* AssetStore::LoadSprite(std::string_view assetPath) {
+    return static_cast<Sprite*>(LoadMedia(AssetKind::Sprite, assetPath));
+}
+
+AudioClip* AssetStore::LoadClip(std::string_view assetPath) {
+    return static_cast<AudioClip*>(LoadMedia(AssetKind::AudioClip, assetPath));
+}
+
+Font* AssetStore::LoadFont(std::string_view assetPath) {
+    return static_cast<Font*>(LoadMedia(AssetKind::Font, assetPath));
+}
+
+DataAsset* AssetStore::Adopt(std::string key, std::unique_ptr<DataAsset> asset) {
+    DataAsset* result = asset.get();
+    asset->path = key;
+    loaded.insert_or_assign(Key(AssetKind::DataAsset, key), std::move(asset));
+    return result;
+}
+
+DataAsset* AssetStore::FindDataAsset(std::string_view key) const {
+    auto it = loaded.find(Key(AssetKind::DataAsset, key));
+    return it == loaded.end() ? nullptr : static_cast<DataAsset*>(it->second.get());
+}
+
+DataAsset* AssetStore::LoadDataAsset(std::string_view assetPath, Diagnostics* diagnostics) {
+    if (DataAsset* found = FindDataAsset(assetPath)) return found;
+    static const std::string kFailed = "failed:";
+    if (loaded.contains(kFailed + std::string(assetPath)) || !Resolve(assetPath)) return nullptr;
+    DataAsset* asset = SceneReader::LoadDataAsset(
+        world, assetPath, diagnostics ? *diagnostics : world.GetDiagnostics());
+    if (!asset) loaded.emplace(kFailed + std::string(assetPath), nullptr);  // reported once
+    return asset;
+}
+
+Template* AssetStore::LoadTemplate(std::string_view assetPath, Diagnostics* diagnostics) {
+    const std::string key = Key(AssetKind::Template, assetPath);
+    if (auto it = loaded.find(key); it != loaded.end()) return static_cast<Template*>(it->second.get());
+    if (!Resolve(assetPath)) return nullptr;
+    auto t = std::make_unique<Template>();
+    t->path = std::string(assetPath);
+    SceneReader::ParseTemplate(world, *t, diagnostics ? *diagnostics : world.GetDiagnostics());
+    Template* result = t.get();
+    loaded.emplace(key, std::move(t));
+    return result;
+}
+
+std::vector<Object*> AssetStore::AllLoaded() const {
+    std::vector<Object*> all;
+    for (const auto& [key, asset] : loaded)
+        if (asset) all.push_back(asset.get());
+    return all;
+}
+
+// ---- Asset references -------------------------------------------------------------------------
+
+AsyncOperation AssetStore::LoadReferenceAsync(const AssetReference& reference) {
+    ReferenceState& state = references[reference.path];
+    if (state.load.IsValid()) return state.load;
+    state.load = AsyncOperation::Create();
+    pending.push_back({false, reference.path, {}, false, state.load, world.GetTime().frameCount + 1});
+    return state.load;
+}
+
+bool AssetStore::HasLoad(const AssetReference& reference) const {
+    auto it = references.find(reference.path);
+    return it != references.end() && it->second.load.IsValid();
+}
+
+void AssetStore::ReleaseLoad(const AssetReference& reference) {
+    auto it = references.find(reference.path);
+    if (it != references.end()) it->second.load = {};
+}
+
+AsyncOperation AssetStore::InstantiateAsync(const AssetReference& reference, SceneObject* parent) {
+    AsyncOperation op = AsyncOperation::Create();
+    pending.push_back({true, reference.path, Ref<SceneObject>(parent), parent != nullptr, op,
+                       world.GetTime().frameCount + 1});
+    return op;
+}
+
+void AssetStore::ReleaseInstance(SceneObject& instance) {
+    if (!instance.SourceTemplate().empty()) {
+        auto it = references.find(instance.SourceTemplate());
+        if (it != references.end() && it->second.instances > 0) --it->second.instances;
+    }
+    world.Destroy(instance);
+}
+
+int AssetStore::InstanceCount(const AssetReference& reference) const {
+    auto it = references.find(reference.path);
+    return it == references.end() ? 0 : it->second.instances;
+}
+
+void AssetStore::ProcessDue() {
+    if (pending.empty()) return;
+    const std::int64_t frame = world.GetTime().frameCount;
+    std::vector<Pending> due;
+    std::erase_if(pending, [&](Pending& p) {
+        if (p.dueFrame > frame) return false;
+        due.push_back(std::move(p));
+        return true;
+    });
+    for (Pending& p : due) {
+        Template* source = p.path.empty() ? nullptr : LoadTemplate(p.path);
+        const bool usable = source && source->valid;
+        if (!p.instantiate) {
+            p.operation.Complete(usable, usable ? source : nullptr);
+            continue;
+        }
+        SceneObject* parent = p.parent.Get();
+        if (!usable || (p.hasParent && !parent)) {
+            p.operation.Complete(false);
+            continue;
+        }
+        Scene* scene = parent ? parent->GetScene() : world.ActiveScene();
+        if (!scene) scene = &world.CreateScene("Untitled", "");
+        SceneObject* instance = SceneReader::Instantiate(world, *source, *scene, parent);
+        if (instance) {
+            instance->SetSourceTemplate(p.path);
+            ++references[p.path].instances;
+        }
+        p.operation.Complete(instance != nullptr, instance);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+// Everything loaded from the assets folders: sprites, clips, fonts, data assets and templates,
+// each loaded once and owned here for the run; plus the load state of asset references.
+//
+//   Files        SetSearchPaths, Resolve, ReadText
+//   Assets       Load<T>, LoadDataAsset, LoadTemplate, AllLoaded
+//   References   LoadReferenceAsync, HasLoad, ReleaseLoad, InstantiateAsync, ReleaseInstance
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/MediaInfo.h"
+#include "engine/scene/AsyncOperation.h"
+
+namespace engine {
+
+class AudioClip;
+class DataAsset;
+class Diagnostics;
+class Font;
+class SceneObject;
+class Sprite;
+class Template;
+class World;
+
+class AssetStore {
+public:
+    explicit AssetStore(World& world);
+    ~AssetStore();
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
+    // Folders searched in order for an asset path; the first that has the file wins, so a file
+    // in the hand-edited assets folder replaces a baked one of the same path.
+    void SetSearchPaths(std::vector<std::filesystem::path> paths) { searchPaths = std::move(paths); }
+    const std::vector<std::filesystem::path>& SearchPaths() const { return searchPaths; }
+    std::optional<std::filesystem::path> Resolve(std::string_view assetPath) const;
+    std::optional<std::string> ReadText(std::string_view assetPath) const;
+    // Asset paths of the files under a folder of every search path ("scenes", "templates").
+    std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
+
+    void SetMediaInfoReader(std::unique_ptr<MediaInfoReader> reader) { media = std::move(reader); }
+
+    // Media assets by path; nothing when the file does not exist. Loaded once, kept for the run.
+    Sprite* LoadSprite(std::string_view assetPath);
+    AudioClip* LoadClip(std::string_view assetPath);
+    Font* LoadFont(std::string_view assetPath);
+    Asset* LoadMedia(AssetKind kind, std::string_view assetPath);
+    // A data asset file; its problems are reported to `diagnostics` (the world's by default).
+    DataAsset* LoadDataAsset(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
+    // Keeps an asset made elsewhere (an inline data asset of a scene file) under a key.
+    DataAsset* Adopt(std::string key, std::unique_ptr<DataAsset> asset);
+    DataAsset* FindDataAsset(std::string_view key) const;
+    // A template file, parsed once. Its problems are reported when first loaded.
+    Template* LoadTemplate(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
+    std::vector<Object*> AllLoaded() const;
+
+    // ---- Asset references (per path) ------------------------------------------------------
+    // Starts loading the reference's template; completes on a later frame with the template
+    // (or with nothing when it cannot be loaded). A reference that holds a load returns it.
+    AsyncOperation LoadReferenceAsync(const AssetReference& reference);
+    bool HasLoad(const AssetReference& reference) const;
+    void ReleaseLoad(const AssetReference& reference);
+    // Creates one instance of the template on a later frame, at the top of the active scene
+    // (or under `parent`); completes with the new object, or with nothing.
+    AsyncOperation InstantiateAsync(const AssetReference& reference, SceneObject* parent = nullptr);
+    // Destroys an instance made by InstantiateAsync and counts it off its template.
+    void ReleaseInstance(SceneObject& instance);
+    int InstanceCount(const AssetReference& reference) const;
+
+    // Frame step 9: finish the loads and instance creations that are due.
+    void ProcessDue();
+    bool HasPending() const { return !pending.empty(); }
+
+private:
+    struct ReferenceState {
+        AsyncOperation load;
+        int instances = 0;
+    };
+    struct Pending {
+        bool instantiate = false;
+        std::string path;
+        Ref<SceneObject> parent;
+        bool hasParent = false;
+        AsyncOperation operation;
+        std::int64_t dueFrame = 0;
+    };
+
+    World& world;
+    std::vector<std::filesystem::path> searchPaths;
+    std::unique_ptr<MediaInfoReader> media;
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
+    std::map<std::string, ReferenceState, std::less<>> references;
+    std::vector<Pending> pending;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Vector2.h"
+
+namespace engine {
+
+// A picture: a PNG under the assets folder. Size is read from the file; the pivot (0..1 of the
+// size) and pixels per world unit place it in the world.
+class Sprite final : public Asset {
+public:
+    static constexpr AssetKind kAssetKind = AssetKind::Sprite;
+    AssetKind Kind() const override { return AssetKind::Sprite; }
+
+    int width = 0;
+    int height = 0;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/events/EventBase.h"
+#include "engine/reflect/Value.h"
+
+namespace engine {
+
+// An ordered list of calls: those bound in scene data, then those added by code at run time (in
+// the order added). Invoke runs them in that order; a call whose target was destroyed is
+// skipped. Listeners may add listeners, destroy objects or invoke the event again while it
+// runs: a run calls the listeners present when it started.
+template <class... Args>
+class ConfigurableEvent : public EventBase {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    void Invoke(Args... args) const {
+        if (HasBindings()) {
+            const Value values[sizeof...(Args) + 1] = {ToValue(args)..., Value{}};
+            InvokeBindings(std::span<const Value>(values, sizeof...(Args)));
+        }
+        const auto snapshot = listeners;
+        if (!snapshot) return;
+        for (const Entry& entry : *snapshot)
+            if (entry.guard.IsNull() || ObjectRegistry::IsAlive(entry.guard)) entry.call(args...);
+    }
+
+    void AddListener(Listener listener) { Append({std::move(listener), ObjectId{}}); }
+    // A listener that is skipped once `guard` is destroyed.
+    void AddListener(const Object& guard, Listener listener) {
+        Append({std::move(listener), guard.Id()});
+    }
+    template <class T>
+    void AddListener(T& target, void (T::*method)(Args...)) {
+        T* self = &target;
+        Append({[self, method](Args... a) { (self->*method)(a...); }, RefIdOf(target)});
+    }
+    void RemoveAllListeners() { listeners.reset(); }
+    // Removes bound calls and listeners alike.
+    void Clear() {
+        RemoveAllListeners();
+        ClearBindings();
+    }
+    std::size_t ListenerCount() const { return listeners ? listeners->size() : 0; }
+    bool IsEmpty() const { return !HasBindings() && ListenerCount() == 0; }
+
+private:
+    struct Entry {
+        Listener call;
+        ObjectId guard;
+    };
+
+    void Append(Entry entry) {
+        if (!listeners || listeners.use_count() > 1)
+            listeners = listeners ? std::make_shared<std::vector<Entry>>(*listeners)
+                                  : std::make_shared<std::vector<Entry>>();
+        listeners->push_back(std::move(entry));
+    }
+
+    std::shared_ptr<std::vector<Entry>> listeners;
+};
+
+}  // namespace engine

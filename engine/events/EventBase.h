@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/reflect/Value.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Object;
+class TypeInfo;
+struct OperationInfo;
+
+// One argument of a bound call: a literal from scene data, or the event's own argument `$n`.
+struct BindingArgument {
+    int eventArgument = -1;  // n of `$n`; -1 for a literal
+    Value literal;
+};
+
+// A call bound in scene data: a target object, optionally one of its components by type, and a
+// registered operation (or property setter) with its arguments.
+struct EventBinding {
+    Ref<Object> target;
+    const TypeInfo* component = nullptr;  // empty: call the target object itself
+    const OperationInfo* operation = nullptr;
+    std::vector<BindingArgument> arguments;
+};
+
+// The untyped part of every ConfigurableEvent: the calls bound in scene data.
+class EventBase {
+public:
+    virtual ~EventBase() = default;
+
+    std::span<const EventBinding> Bindings() const {
+        return bindings ? std::span<const EventBinding>(*bindings) : std::span<const EventBinding>();
+    }
+    void SetBindings(std::vector<EventBinding> list);
+    void AddBinding(EventBinding binding);
+    bool HasBindings() const { return bindings && !bindings->empty(); }
+    void ClearBindings() { bindings.reset(); }
+
+protected:
+    EventBase() = default;
+    EventBase(const EventBase&) = default;
+    EventBase& operator=(const EventBase&) = default;
+
+    // Runs the bound calls in order; a call whose target is gone is skipped.
+    void InvokeBindings(std::span<const Value> eventArguments) const;
+
+private:
+    // Shared and never changed in place, so a call that rebinds the event while it runs does
+    // not disturb the run in progress.
+    std::shared_ptr<const std::vector<EventBinding>> bindings;
+};
+
+}  // namespace engine

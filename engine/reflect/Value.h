@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "engine/base/Color.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+// An object reference inside a Value: reads as nothing once the object is gone.
+struct ObjectValue {
+    Object* object = nullptr;
+    ObjectId id;
+
+    ObjectValue() = default;
+    explicit ObjectValue(Object* o) : object(o), id(o ? o->Id() : ObjectId{}) {}
+    Object* Get() const { return object && ObjectRegistry::IsAlive(id) ? object : nullptr; }
+};
+
+// A dynamically typed value: arguments of bound calls, literals of scene data, properties.
+using Value = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3,
+                           Quaternion, Color, ObjectValue>;
+
+// The object a reference of type T stands for: a transform stands for its scene object.
+template <class T>
+Object* ObjectOf(T* p) {
+    if (!p) return nullptr;
+    if constexpr (std::is_base_of_v<Transform, T>)
+        return OwnerObject(*p);
+    else
+        return p;
+}
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+
+template <class T>
+Value ToValue(const T& v) {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
+                  std::is_same_v<D, std::string> || std::is_same_v<D, Vector2> ||
+                  std::is_same_v<D, Vector3> || std::is_same_v<D, Quaternion> ||
+                  std::is_same_v<D, Color>) {
+        return Value(v);
+    } else if constexpr (std::is_enum_v<D>) {
+        return Value(static_cast<int>(v));
+    } else if constexpr (IsRef<D>::value) {
+        return Value(ObjectValue(ObjectOf(v.Get())));
+    } else if constexpr (std::is_pointer_v<D>) {
+        return Value(ObjectValue(ObjectOf(v)));
+    } else if constexpr (std::is_convertible_v<D, std::string>) {
+        return Value(std::string(v));
+    } else {
+        static_assert(sizeof(D) == 0, "this type cannot travel as an event argument");
+    }
+}
+
+}  // namespace engine

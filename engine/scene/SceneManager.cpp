@@ -1,0 +1,148 @@
+#include "engine/scene/SceneManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneReader.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+bool SceneManager::LoadSceneList(const std::string& assetPath) {
+    Diagnostics& diagnostics = world.GetDiagnostics();
+    const auto text = world.Assets().ReadText(assetPath);
+    if (!text) {
+        diagnostics.Add({assetPath, "", "", "", "no scene list"});
+        return false;
+    }
+    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false, true);
+    if (root.is_discarded() || !root.is_object() || !root.contains("scenes") ||
+        !root["scenes"].is_array()) {
+        diagnostics.Add({assetPath, "", "", "",
+                         "the scene list is an object with a \"scenes\" list of "
+                         "{ \"name\", \"file\" }"});
+        return false;
+    }
+    std::vector<SceneListEntry> list;
+    for (std::size_t i = 0; i < root["scenes"].size(); ++i) {
+        const auto& entry = root["scenes"][i];
+        const std::string where = Str("scenes[", i, "]");
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
+            !entry.contains("file") || !entry["file"].is_string()) {
+            diagnostics.Add({assetPath, "", "", where, "expected { \"name\": ..., \"file\": ... }"});
+            continue;
+        }
+        SceneListEntry e{entry["name"].get<std::string>(), entry["file"].get<std::string>()};
+        if (FindInList(e.name) || std::any_of(list.begin(), list.end(),
+                                              [&](const auto& x) { return x.name == e.name; }))
+            diagnostics.Add({assetPath, "", "", where, Str("scene '", e.name, "' is listed twice")});
+        if (!world.Assets().Resolve(e.file))
+            diagnostics.Add({assetPath, "", "", where, Str("no scene file '", e.file, "'")});
+        list.push_back(std::move(e));
+    }
+    sceneList = std::move(list);
+    return true;
+}
+
+const SceneListEntry* SceneManager::FindInList(std::string_view name) const {
+    for (const auto& e : sceneList)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    pending.push_back({false, std::string(name), mode, {}, world.GetTime().frameCount});
+}
+
+AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    AsyncOperation op = AsyncOperation::Create();
+    pending.push_back({false, std::string(name), mode, op, world.GetTime().frameCount + 1});
+    return op;
+}
+
+AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
+    AsyncOperation op = AsyncOperation::Create();
+    pending.push_back({true, std::string(name), LoadSceneMode::Single, op,
+                       world.GetTime().frameCount + 1});
+    return op;
+}
+
+Scene* SceneManager::LoadSceneImmediately(std::string_view name, LoadSceneMode mode) {
+    return Load(name, mode);
+}
+
+Scene* SceneManager::LoadSceneFromText(std::string_view name, std::string_view json,
+                                       std::string_view file, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) ReplaceLoadedScenes();
+    Scene& scene = world.CreateScene(std::string(name), std::string(file));
+    if (mode == LoadSceneMode::Single) world.SetActiveScene(&scene);
+    SceneReader::LoadSceneText(world, scene, json, file);
+    return Install(&scene, mode);
+}
+
+void SceneManager::AddSceneLoadedListener(std::function<void(const Scene&)> listener) {
+    loadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::AddSceneUnloadedListener(std::function<void(const Scene&)> listener) {
+    unloadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::ProcessDue() {
+    if (pending.empty()) return;
+    const std::int64_t frame = world.GetTime().frameCount;
+    std::vector<Pending> due;
+    std::erase_if(pending, [&](Pending& p) {
+        if (p.dueFrame > frame) return false;
+        due.push_back(std::move(p));
+        return true;
+    });
+    for (Pending& p : due) {
+        const bool ok = p.unload ? Unload(p.name) : Load(p.name, p.mode) != nullptr;
+        p.operation.Complete(ok);
+    }
+}
+
+Scene* SceneManager::Load(std::string_view name, LoadSceneMode mode) {
+    const SceneListEntry* entry = FindInList(name);
+    if (!entry) {
+        world.GetDiagnostics().Add({"scenes/index.json", "", "", "",
+                                    Str("no scene named '", name, "' in the scene list")});
+        return nullptr;
+    }
+    const SceneListEntry chosen = *entry;
+    if (mode == LoadSceneMode::Single) ReplaceLoadedScenes();
+    Scene& scene = world.CreateScene(chosen.name, chosen.file);
+    if (mode == LoadSceneMode::Single) world.SetActiveScene(&scene);
+    SceneReader::LoadSceneFile(world, scene, chosen.file);
+    return Install(&scene, mode);
+}
+
+Scene* SceneManager::Install(Scene* scene, LoadSceneMode) {
+    for (const auto& listener : std::vector(loadedListeners)) listener(*scene);
+    return scene;
+}
+
+bool SceneManager::Unload(std::string_view name) {
+    Scene* scene = world.FindScene(name);
+    if (!scene) {
+        world.GetDiagnostics().Add({"", "", "", "",
+                                    Str("cannot unload scene '", name, "': it is not loaded")});
+        return false;
+    }
+    for (const auto& listener : std::vector(unloadedListeners)) listener(*scene);
+    world.UnloadScene(*scene);
+    return true;
+}
+
+void SceneManager::ReplaceLoadedScenes() {
+    for (Scene* scene : world.LoadedScenes()) {
+        if (scene->IsPersistent()) continue;
+        for (const auto& listener : std::vector(unloadedListeners)) listener(*scene);
+        world.UnloadScene(*scene);
+    }
+}
+
+}  // namespace engine

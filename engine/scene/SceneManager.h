@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/AsyncOperation.h"
+
+namespace engine {
+
+class Scene;
+class World;
+
+enum class LoadSceneMode { Single, Additive };
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
+
+struct SceneListEntry {
+    std::string name;
+    std::string file;  // asset path of the scene file, e.g. "scenes/main_menu.json"
+};
+
+// Loads and unloads scenes by the names of the scene list (assets/scenes/index.json).
+//
+// A single-mode load asked "at once" replaces every loaded scene at the end of the frame in
+// which it was asked (objects marked to survive stay); its objects are created before the next
+// frame's Update. Asynchronous loads and unloads complete on a later frame, on the main thread,
+// and their operation reports done from then on.
+class SceneManager {
+public:
+    explicit SceneManager(World& world) : world(world) {}
+
+    // Reads the scene list; problems become diagnostics. False when it could not be read.
+    bool LoadSceneList(const std::string& assetPath = "scenes/index.json");
+    void SetSceneList(std::vector<SceneListEntry> list) { sceneList = std::move(list); }
+    const std::vector<SceneListEntry>& SceneList() const { return sceneList; }
+    const SceneListEntry* FindInList(std::string_view name) const;
+
+    void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    AsyncOperation UnloadSceneAsync(std::string_view name);
+    // Loads at once, outside the frame loop: the first scene of a run, and tests.
+    Scene* LoadSceneImmediately(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads a scene given as JSON text (tests and tools); `file` names it in diagnostics.
+    Scene* LoadSceneFromText(std::string_view name, std::string_view json, std::string_view file,
+                             LoadSceneMode mode = LoadSceneMode::Single);
+
+    ThreadPriority BackgroundLoadingPriority() const { return priority; }
+    void SetBackgroundLoadingPriority(ThreadPriority value) { priority = value; }
+
+    // Told after a scene has been loaded and just before one is unloaded.
+    void AddSceneLoadedListener(std::function<void(const Scene&)> listener);
+    void AddSceneUnloadedListener(std::function<void(const Scene&)> listener);
+
+    // Frame step 9: finish the loads and unloads that are due.
+    void ProcessDue();
+    bool HasPending() const { return !pending.empty(); }
+
+private:
+    struct Pending {
+        bool unload = false;
+        std::string name;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        AsyncOperation operation;
+        std::int64_t dueFrame = 0;
+    };
+
+    Scene* Load(std::string_view name, LoadSceneMode mode);
+    Scene* Install(Scene* scene, LoadSceneMode mode);
+    bool Unload(std::string_view name);
+    void ReplaceLoadedScenes();
+
+    World& world;
+    std::vector<SceneListEntry> sceneList;
+    std::vector<Pending> pending;
+    ThreadPriority priority = ThreadPriority::Normal;
+    std::vector<std::function<void(const Scene&)>> loadedListeners;
+    std::vector<std::function<void(const Scene&)>> unloadedListeners;
+};
+
+}  // namespace engine
