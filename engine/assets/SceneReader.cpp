@@ -828,7 +828,30 @@ Object* Builder::ResolveSceneReference(const std::string& reference, const Conte
                 break;
             }
     } else if (ctx.base) {
-        found = ctx.base->FindChild(reference);
+        // Relative to the object holding the field; ".." above a top-level object reaches the
+        // other top-level objects of the file.
+        SceneObject* at = ctx.base;
+        bool aboveTop = false;
+        for (const std::string& part : Split(reference, '/')) {
+            if (part.empty() || part == ".") continue;
+            if (part == "..") {
+                if (at && at->Parent())
+                    at = at->Parent();
+                else if (at)
+                    at = nullptr, aboveTop = true;
+                else
+                    aboveTop = false;
+            } else if (at) {
+                at = at->FindChild(part);
+            } else if (aboveTop) {
+                auto it = std::find_if(ctx.scope->roots.begin(), ctx.scope->roots.end(),
+                                       [&](SceneObject* r) { return r->Name() == part; });
+                at = it == ctx.scope->roots.end() ? nullptr : *it;
+                aboveTop = false;
+            }
+            if (!at && !aboveTop) break;
+        }
+        found = at;
     }
     if (!found) Report(ctx, Str("no object at '", reference, "'"));
     return found;

@@ -40,6 +40,8 @@ public:
     void AddBinding(EventBinding binding);
     bool HasBindings() const { return bindings && !bindings->empty(); }
     void ClearBindings() { bindings.reset(); }
+    // Takes the other event's bound calls (not its run-time listeners), as a copy of an object does.
+    void CopyBindingsFrom(const EventBase& other) { bindings = other.bindings; }
 
 protected:
     EventBase() = default;

@@ -58,6 +58,7 @@ public:
     SceneManager& Scenes() { return scenes; }
     AssetStore& Assets() { return *assets; }
     Diagnostics& GetDiagnostics() { return diagnostics; }
+    const Diagnostics& GetDiagnostics() const { return diagnostics; }
 
     // ---- Services -------------------------------------------------------------------------
     // Created on first use with `S(World&)`; destroyed after every scene is gone.

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneReader.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/TestTypes.h"
+#include "tests/support/TestWorld.h"
+
+namespace test {
+namespace {
+
+std::filesystem::path Fixtures() { return FixturesDir() / "engine/assets/fixtures"; }
+
+class SceneReaderTest : public ::testing::Test {
+protected:
+    TestWorld t{{Fixtures()}};
+};
+
+TEST_F(SceneReaderTest, FieldsOfEveryKindAreReadFromSceneData) {
+    t.LoadScene(R"({ "objects": [
+      { "name": "Target", "id": "target", "rect": { "size": [10, 20] },
+        "components": [ { "type": "Probe", "tag": "target" } ] },
+      { "name": "H", "components": [ { "type": "Test::Holder",
+          "flag": true, "count": 3, "speed": 1.5, "text": "hola", "mode": "Running",
+          "v2": [1, 2], "v3": [1, 2, 3], "rotation": [0, 90, 0], "color": "#FF8000",
+          "object": "#target", "transform": "#target", "rect": "/Target", "probe": "#target",
+          "sprite": "pictures/red.png", "clip": "sounds/beep.wav", "data": "content/a.json",
+          "screen": "templates/button.json", "numbers": [4, 5, 6],
+          "objects": ["#target", "../Target"], "item": { "name": "one", "value": 1 },
+          "items": [ { "name": "x" }, { "value": 2 } ], "CanExplode": true } ] } ] })");
+    ASSERT_EQ(t.DiagnosticLines(), std::vector<std::string>{});
+    const Holder& h = *t.Find("H").GetComponent<Holder>();
+    engine::SceneObject& target = t.Find("Target");
+    EXPECT_TRUE(h.flag);
+    EXPECT_EQ(h.count, 3);
+    EXPECT_FLOAT_EQ(h.speed, 1.5f);
+    EXPECT_EQ(h.text, "hola");
+    EXPECT_EQ(h.mode, Mode::Running);
+    EXPECT_EQ(h.v3, (engine::Vector3{1, 2, 3}));
+    EXPECT_NEAR(h.rotation.EulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NEAR(h.color.g, 128 / 255.0f, 1e-6f);
+    EXPECT_EQ(h.object.Get(), &target);
+    EXPECT_EQ(h.transform.Get(), &target.GetTransform());
+    EXPECT_EQ(h.rect.Get(), target.GetRectTransform());
+    EXPECT_EQ(h.probe->tag, "target");
+    EXPECT_EQ(h.sprite->width, 4);
+    EXPECT_DOUBLE_EQ(h.clip->Length(), 0.5);
+    EXPECT_EQ(h.data->text, "alpha");
+    EXPECT_EQ(h.screen.path, "templates/button.json");
+    EXPECT_EQ(h.numbers, (std::vector<int>{4, 5, 6}));
+    ASSERT_EQ(h.objects.size(), 2u);
+    EXPECT_EQ(h.objects[1].Get(), &target);
+    EXPECT_EQ(h.item.value, 1);
+    EXPECT_EQ(h.items[1].value, 2);
+    EXPECT_TRUE(h.CanExplode());
+}
+
+TEST_F(SceneReaderTest, DataAssetsThatReferToEachOtherLoadOnceAndInlineRecordsAreKept) {
+    auto* a = static_cast<TestData*>(t.world.Assets().LoadDataAsset("content/a.json"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->next);
+    EXPECT_EQ(a->next->text, "beta");
+    EXPECT_EQ(a->next->next.Get(), a);
+    ASSERT_EQ(a->next->children.size(), 2u);
+    EXPECT_EQ(a->next->children[0]->text, "inline child");
+    EXPECT_EQ(a->next->children[1].Get(), a);
+    EXPECT_EQ(t.world.FindAllLoaded<TestData>().size(), 3u);
+}
+
+TEST_F(SceneReaderTest, TemplateInstancesHaveTheirOwnIdsAndTakeOverrides) {
+    t.LoadScene(R"({ "objects": [
+      { "name": "Hub", "id": "hub", "components": [ { "type": "Test::Probe", "tag": "hub" } ] },
+      { "name": "Row", "rect": {}, "children": [
+        { "template": "templates/button.json", "name": "First", "rect": { "anchored": [0, 50] },
+          "set": { "Test::Holder.text": "uno", "Label/Test::Probe.tag": "first label" },
+          "bind": { "Holder.onPing": [ { "target": "#hub", "component": "Test::Probe", "call": "Ping" } ] } },
+        { "template": "templates/button.json", "name": "Second", "active": false } ] } ] })");
+    ASSERT_EQ(t.DiagnosticLines(), std::vector<std::string>{});
+    engine::SceneObject& first = t.Find("First");
+    engine::SceneObject& second = t.Find("Second");
+    Holder& h1 = *first.GetComponent<Holder>();
+    Holder& h2 = *second.GetComponent<Holder>();
+    EXPECT_EQ(h1.text, "uno");
+    EXPECT_EQ(h2.text, "default");
+    EXPECT_EQ(h1.object.Get(), first.FindChild("Label"));  // "#label" of its own instance
+    EXPECT_EQ(h2.object.Get(), second.FindChild("Label"));
+    EXPECT_FALSE(second.ActiveSelf());
+    EXPECT_EQ(first.GetRectTransform()->AnchoredPosition(), (engine::Vector2{0, 50}));
+    Journal().clear();
+    h1.onPing.Invoke();  // the template's own call first, then the instance's added one
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"first label.Ping", "hub.Ping"}));
+}
+
+struct BadInput {
+    const char* name;
+    const char* scene;
+    const char* expected;  // the one diagnostic line
+};
+
+class SceneReaderDiagnostics : public ::testing::TestWithParam<BadInput> {};
+
+constexpr BadInput kBadInputs[] = {
+    {"TruncatedJson", R"({ "objects": [ { "name": "A" )",
+     "Bad.json: malformed JSON at line 1, column 30: syntax error while parsing object - "
+     "unexpected end of input; expected '}'"},
+    {"UnknownComponent", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+     "Bad.json: /A: Nope: unknown component type"},
+    {"UnknownField",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "speeed": 1 } ] } ] })",
+     "Bad.json: /A: Test::Holder.speeed: unknown field"},
+    {"StringWhereANumberGoes",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "count": "three" } ] } ] })",
+     "Bad.json: /A: Test::Holder.count: expected a whole number, got the text \"three\""},
+    {"MissingObject",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "object": "#ghost" } ] } ] })",
+     "Bad.json: /A: Test::Holder.object: no object with id 'ghost' in Bad.json"},
+    {"MissingSprite",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "sprite": "pictures/none.png" } ] } ] })",
+     "Bad.json: /A: Test::Holder.sprite: no sprite 'pictures/none.png'"},
+    {"CorruptSprite",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "sprite": "pictures/broken.png" } ] } ] })",
+     "Bad.json: /A: Test::Holder.sprite: 'pictures/broken.png' is not a readable PNG"},
+    {"PathOutsideTheAssets",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "clip": "../../etc/passwd" } ] } ] })",
+     "Bad.json: /A: Test::Holder.clip: no audio clip '../../etc/passwd'"},
+    {"DuplicateId", R"({ "objects": [ { "name": "A", "id": "x" }, { "name": "B", "id": "x" } ] })",
+     "Bad.json: /B: duplicate id 'x' (the first one is kept)"},
+    {"UnknownEnumValue",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "mode": "Flying" } ] } ] })",
+     "Bad.json: /A: Test::Holder.mode: 'Flying' is not one of Idle, Running, Done"},
+    {"WrongReferenceType",
+     R"({ "objects": [ { "name": "A", "id": "a", "components": [ { "type": "Test::Holder", "probe": "#a" } ] } ] })",
+     "Bad.json: /A: Test::Holder.probe: '#a' has no Test::Probe"},
+    {"UnknownOperation",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Probe" }, { "type": "Test::Holder",
+         "onPing": [ { "component": "Test::Probe", "call": "Pong" } ] } ] } ] })",
+     "Bad.json: /A: Test::Holder.onPing[0]: Test::Probe has no operation 'Pong'"},
+    {"WrongArgumentCount",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Probe" }, { "type": "Test::Holder",
+         "onPing": [ { "component": "Test::Probe", "call": "Say" } ] } ] } ] })",
+     "Bad.json: /A: Test::Holder.onPing[0]: Test::Probe.Say does not take 0 arguments"},
+    {"EventArgumentOutOfRange",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Probe" }, { "type": "Test::Holder",
+         "onPing": [ { "component": "Test::Probe", "call": "Say", "args": ["$0"] } ] } ] } ] })",
+     "Bad.json: /A: Test::Holder.onPing[0].args[0]: $0: the event has 0 arguments"},
+    {"MissingTemplate", R"({ "objects": [ { "template": "templates/none.json" } ] })",
+     "Bad.json: template: no template 'templates/none.json'"},
+};
+
+TEST_P(SceneReaderDiagnostics, ReportsOneLineNamingWhereAndGoesOn) {
+    TestWorld t{{Fixtures()}};
+    const BadInput& input = GetParam();
+    const std::string scene = input.scene;
+    // A sound object after the broken part still loads and is created.
+    const std::string withSibling =
+        scene.find("\"objects\": [ {") != std::string::npos && scene.back() == '}'
+            ? scene.substr(0, scene.rfind(']')) +
+                  R"(, { "name": "Fine", "components": [ { "type": "Test::Probe", "tag": "fine" } ] } ] })"
+            : scene;
+    t.world.Scenes().LoadSceneFromText("Bad", withSibling, "Bad.json");
+    EXPECT_EQ(t.DiagnosticLines(), std::vector<std::string>{input.expected});
+    if (withSibling != scene) {
+        EXPECT_NE(std::find(Journal().begin(), Journal().end(), "fine.Awake"), Journal().end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadData, SceneReaderDiagnostics, ::testing::ValuesIn(kBadInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneReaderTest, NoPrefixOfAValidSceneCrashesTheLoader) {
+    const std::string scene = R"({ "objects": [ { "name": "A", "id": "a", "rect": { "size": [1, 2] },
+      "components": [ { "type": "Test::Holder", "object": "#a", "numbers": [1, 2],
+        "onPing": [ { "target": "#a", "call": "SetActive", "args": [true] } ] } ],
+      "children": [ { "template": "templates/button.json", "set": { "Test::Holder.count": 2 } } ] } ] })";
+    for (std::size_t n = 0; n < scene.size(); ++n) {
+        TestWorld fresh{{Fixtures()}};
+        fresh.world.Scenes().LoadSceneFromText("Cut", scene.substr(0, n), "Cut.json");
+        EXPECT_FALSE(fresh.world.GetDiagnostics().Empty()) << "prefix of " << n << " bytes";
+    }
+}
+
+}  // namespace
+}  // namespace test
