@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/TestTypes.h"
+#include "tests/support/TestWorld.h"
+
+namespace test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    SceneManagerTest() {
+        t.LoadListedScene("Boot");
+        Journal().clear();
+    }
+    bool Has(const std::string& line) const {
+        return std::find(Journal().begin(), Journal().end(), line) != Journal().end();
+    }
+    std::vector<std::string> SceneNames() const {
+        std::vector<std::string> names;
+        for (engine::Scene* s : t.world.LoadedScenes()) names.push_back(s->Name());
+        return names;
+    }
+    TestWorld t{{FixturesDir() / "engine/scene/fixtures"}};
+    engine::SceneManager& scenes = t.world.Scenes();
+};
+
+TEST_F(SceneManagerTest, ALoadAskedAtOnceReplacesTheScenesAtTheEndOfThatFrame) {
+    // A load asked inside the frame (here by the caller, before stepping) happens at its end.
+    scenes.LoadScene("Menu");
+    EXPECT_EQ(SceneNames(), (Lines{"Boot"}));
+    t.Step();
+    EXPECT_EQ(SceneNames(), (Lines{"Menu"}));
+    EXPECT_TRUE(Has("game.OnDestroy"));
+    EXPECT_TRUE(Has("menu.Awake"));
+    EXPECT_FALSE(Has("menu.Start"));  // created, and started before the next frame's Update
+    t.Step();
+    EXPECT_TRUE(Has("menu.Start"));
+}
+
+TEST_F(SceneManagerTest, ObjectsMarkedToSurviveStayThroughSingleLoads) {
+    t.world.DontDestroyOnLoad(t.Find("Game"));
+    scenes.LoadScene("Menu");
+    t.Step();
+    EXPECT_EQ(SceneNames(), (Lines{"DontDestroyOnLoad", "Menu"}));
+    EXPECT_FALSE(Has("game.OnDestroy"));
+    EXPECT_TRUE(Has("boot.OnDestroy"));
+    // Searches see the persistent scene first.
+    EXPECT_EQ(t.world.FindFirstObjectByType<Probe>()->tag, "game");
+}
+
+TEST_F(SceneManagerTest, AnAsynchronousLoadCompletesOnALaterFrameAndReportsDoneFromThen) {
+    engine::AsyncOperation op;
+    t.world.CreateObject("Asker").AddComponent<Probe>().StartTask([&]() -> engine::FrameTask {
+        co_await engine::NextFrame();
+        op = scenes.LoadSceneAsync("Menu");  // asked inside frame 1
+    });
+    t.Step();
+    EXPECT_TRUE(op.IsValid());
+    EXPECT_FALSE(op.IsDone());
+    EXPECT_EQ(SceneNames(), (Lines{"Boot"}));
+    t.Step();
+    EXPECT_TRUE(op.Succeeded());
+    EXPECT_EQ(SceneNames(), (Lines{"Menu"}));
+}
+
+TEST_F(SceneManagerTest, AdditiveLoadsAddAndAsynchronousUnloadsRemove) {
+    scenes.LoadSceneAsync("Extra", engine::LoadSceneMode::Additive);
+    t.Step(2);
+    EXPECT_EQ(SceneNames(), (Lines{"Boot", "Extra"}));
+    EXPECT_EQ(t.world.ActiveScene()->Name(), "Boot");
+    engine::AsyncOperation unload = scenes.UnloadSceneAsync("Boot");
+    t.Step(2);
+    EXPECT_TRUE(unload.Succeeded());
+    EXPECT_EQ(SceneNames(), (Lines{"Extra"}));
+}
+
+TEST_F(SceneManagerTest, AnUnknownSceneNameIsReportedAndItsOperationEndsUnsuccessful) {
+    engine::AsyncOperation op = scenes.LoadSceneAsync("Nowhere");
+    t.Step(2);
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_FALSE(op.Succeeded());
+    EXPECT_EQ(t.DiagnosticLines(),
+              (Lines{"scenes/index.json: no scene named 'Nowhere' in the scene list"}));
+    EXPECT_EQ(SceneNames(), (Lines{"Boot"}));
+}
+
+TEST_F(SceneManagerTest, ReferencesLoadOnceCreateInstancesLaterAndReleaseThemOneByOne) {
+    engine::AssetStore& assets = t.world.Assets();
+    const engine::AssetReference screen{"templates/screen.json"};
+    engine::AsyncOperation load = assets.LoadReferenceAsync(screen);
+    EXPECT_TRUE(assets.HasLoad(screen));
+    EXPECT_EQ(assets.LoadReferenceAsync(screen).Result(), load.Result());  // the same load
+    t.Step();
+    ASSERT_TRUE(load.Succeeded());
+    EXPECT_NE(load.Result(), nullptr);
+
+    engine::AsyncOperation first = assets.InstantiateAsync(screen);
+    engine::AsyncOperation second = assets.InstantiateAsync(screen);
+    EXPECT_EQ(first.Result(), nullptr);
+    t.Step();
+    ASSERT_TRUE(first.Succeeded() && second.Succeeded());
+    EXPECT_EQ(assets.InstanceCount(screen), 2);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "screen.Awake"), 2);
+    auto* instance = dynamic_cast<engine::SceneObject*>(first.Result());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->GetScene(), t.world.ActiveScene());
+
+    assets.ReleaseInstance(*instance);
+    EXPECT_EQ(assets.InstanceCount(screen), 1);
+    EXPECT_EQ(first.Result(), nullptr);  // the released instance reads as gone
+    assets.ReleaseLoad(screen);
+    EXPECT_FALSE(assets.HasLoad(screen));
+
+    engine::AsyncOperation missing = assets.InstantiateAsync({"templates/none.json"});
+    t.Step();
+    EXPECT_TRUE(missing.IsDone());
+    EXPECT_FALSE(missing.Succeeded());
+}
+
+}  // namespace
+}  // namespace test
