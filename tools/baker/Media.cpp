@@ -1,0 +1,356 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "Art.h"
+#include "Jigsaw.h"
+#include "Paths.h"
+#include "Plan.h"
+
+namespace tumbalo::baker {
+
+using nlohmann::ordered_json;
+
+// Bumped when a recipe changes in code, so every file it made is baked again.
+namespace recipe {
+constexpr const char* kPicture = "picture-2";
+constexpr const char* kVoice = "voice-2";
+constexpr const char* kInstrument = "instrument-2";
+constexpr const char* kCall = "call-2";
+constexpr const char* kUi = "ui-2";
+constexpr const char* kJigsaw = "jigsaw-2";
+constexpr const char* kColouring = "colouring-2";
+}  // namespace recipe
+
+constexpr int kPictureSize = 512;
+constexpr int kWideHeight = 384;
+
+std::string HashText(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text)
+        h = (h ^ c) * 1099511628211ull;
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + p.string());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+Bytes ToBytes(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+std::string EmojiSvg(const Sources& src, const std::string& codepoint) {
+    const auto file = src.twemojiDir / (codepoint + ".svg");
+    if (!std::filesystem::exists(file))
+        throw std::runtime_error("no emoji '" + codepoint + "' in " + src.twemojiDir.string());
+    return ReadText(file);
+}
+
+}  // namespace
+
+std::string paths::FileKey(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = text[i];
+        if (std::isalnum(c)) {
+            out += char(std::tolower(c));
+        } else if (c == 0xC3 && i + 1 < text.size()) {
+            const unsigned char d = text[++i];
+            const char* map = "aaaaaaaceeeeiiiidnooooo/ouuuuy";  // U+00E0..U+00FD, lower case
+            const unsigned char low = d | 0x20;
+            if (low == 0xB1)
+                out += "ny";  // ñ, Ñ
+            else if (low >= 0xA0 && low <= 0xBD)
+                out += map[low - 0xA0];
+            else
+                out += '_';
+        } else {
+            out += '_';
+        }
+    }
+    return out;
+}
+
+void PackPlan::Add(Job job) {
+    if (index.count(job.path)) return;
+    index[job.path] = jobs.size();
+    jobs.push_back(std::move(job));
+}
+
+void PackPlan::AddRecord(const std::string& path, const ordered_json& record) {
+    const std::string text = record.dump(2) + "\n";
+    Add({path, "record|" + text, [text] { return ToBytes(text); }});
+}
+
+std::string PictureSvg(const Thing& t, const Catalog& cat, const Sources& src) {
+    const std::string& p = t.picture;
+    std::string svg;
+    if (p.rfind("draw:", 0) == 0) {
+        svg = ReadText(cat.dir / "drawings" / (p.substr(5) + ".svg"));
+    } else if (p.rfind("shape:", 0) == 0) {
+        const Colour* c = cat.FindColour(t.colour);
+        svg = ShapeSvg(p.substr(6), c ? c->hex : "#1E88E5");
+    } else if (p.rfind("numeral:", 0) == 0) {
+        svg = NumeralSvg(std::stoi(p.substr(8)));
+    } else if (p.rfind("size:", 0) == 0) {
+        svg = SizeSvg(std::stoi(p.substr(5)));
+    } else {
+        svg = EmojiSvg(src, p);
+    }
+    for (const auto& [from, to] : t.recolour)
+        for (size_t at = 0; (at = svg.find(from, at)) != std::string::npos; at += to.size())
+            svg.replace(at, from.size(), to);
+    return svg;
+}
+
+std::string PackPlan::Picture(const Thing& t) {
+    const std::string path = paths::Picture(t.id);
+    if (Has(path)) return path;
+    std::string svg;
+    try {
+        svg = PictureSvg(t, cat, src);
+    } catch (const std::exception&) {
+        // Reported by the coverage check; the job fails loudly if it is ever run.
+    }
+    const int h = t.wide ? kWideHeight : kPictureSize;
+    // Size pictures keep their frame, so small and big stay small and big.
+    const Fit fit = t.picture.rfind("size:", 0) == 0 ? Fit::Document : Fit::Ink;
+    Add({path, std::string(recipe::kPicture) + "|" + std::to_string(h) + "|" + svg,
+         [svg, h, fit, p = t.picture] {
+             if (svg.empty()) throw std::runtime_error("no picture source '" + p + "'");
+             return RenderSvgToPng(svg, kPictureSize, h, fit);
+         }});
+    return path;
+}
+
+std::string PackPlan::Voice(Lang lang, const std::string& kind, const std::string& id,
+                            const Spoken& text) {
+    const std::string path = kind.empty() ? paths::Voice(lang, id) : paths::Voice(lang, kind, id);
+    if (Has(path)) return path;
+    const std::string say = text.Say();
+    Add({path,
+         std::string(recipe::kVoice) + "|" + src.voiceVersion + "|" + src.voice.VoiceFor(lang) +
+             "|" + std::to_string(src.voice.speed) + "|" + std::to_string(src.voice.pitch) + "|" +
+             std::to_string(src.voice.gap) + "|" + say,
+         [say, lang, voice = src.voice] { return SpeakClip(say, lang, voice); }});
+    return path;
+}
+
+std::string PackPlan::ThingVoice(Lang lang, const Thing& t) {
+    return Voice(lang, "", t.id, t.word[int(lang)]);
+}
+
+std::string PackPlan::ThingSound(const Thing& t) {
+    const std::string path = paths::Sound(t.id);
+    if (Has(path)) return path;
+    if (t.sound) {
+        const InstrumentSound s = *t.sound;
+        std::string key = std::string(recipe::kInstrument) + "|" + src.synthVersion + "|" +
+                          src.soundfontStamp + "|" + std::to_string(s.program) + "|" +
+                          std::to_string(s.legato);
+        for (int n : s.notes)
+            key += "," + std::to_string(n);
+        key += "|";
+        for (int n : s.drums)
+            key += "," + std::to_string(n);
+        Add({path, key, [s, synth = src.synth] { return InstrumentClip(s, synth); }});
+        return path;
+    }
+    if (!t.call.empty()) {
+        auto it = cat.calls.find(t.call);
+        if (it == cat.calls.end()) return src.Overridden(path) ? path : std::string();
+        const std::vector<CallSegment> segs = it->second;
+        ordered_json key = ordered_json::array();
+        for (const CallSegment& c : segs)
+            key.push_back({c.at, c.dur, c.source, c.f0, c.formants, c.vibratoRate, c.vibratoDepth,
+                           c.tremoloRate, c.tremoloDepth, c.noise, c.gain});
+        Add({path, std::string(recipe::kCall) + "|" + key.dump(),
+             [segs] { return CallClip(segs); }});
+        return path;
+    }
+    return src.Overridden(path) ? path : std::string();
+}
+
+namespace {
+
+void PlanUi(PackPlan& plan) {
+    for (const UiArt& art : plan.cat.ui) {
+        std::string emoji;
+        if (!art.picture.empty()) {
+            try {
+                emoji = EmojiSvg(plan.src, art.picture);
+            } catch (const std::exception&) {
+            }
+        }
+        const std::string svg = UiSvg(art, emoji);
+        const bool needsEmoji = !art.picture.empty();
+        plan.Add({paths::Ui(art.name), std::string(recipe::kUi) + "|" + svg,
+                  [svg, art, needsEmoji, emoji] {
+                      if (needsEmoji && emoji.empty())
+                          throw std::runtime_error("no emoji '" + art.picture + "'");
+                      return RenderSvgToPng(svg, art.width, art.height, Fit::Document);
+                  }});
+    }
+}
+
+void PlanShapes(PackPlan& plan) {
+    // Every shape in every palette colour, and in white for tinting.
+    for (const Thing* t : plan.cat.ThingsOf("shape")) {
+        const std::string shape = t->picture.substr(t->picture.find(':') + 1);
+        std::vector<std::pair<std::string, std::string>> fills{{"blanco", "#FFFFFF"}};
+        for (const Colour& c : plan.cat.colours)
+            fills.emplace_back(c.id, c.hex);
+        for (const auto& [id, hex] : fills) {
+            const std::string svg = ShapeSvg(shape, hex);
+            plan.Add({paths::ShapePicture(shape, id), std::string(recipe::kPicture) + "|" + svg,
+                      [svg] { return RenderSvgToPng(svg, kPictureSize, kPictureSize, Fit::Ink); }});
+        }
+    }
+}
+
+void PlanJigsaw(PackPlan& plan) {
+    const JigsawLayout layouts[] = {{"square", kPictureSize, kPictureSize, 3, 3},
+                                    {"wide", kPictureSize, kWideHeight, 4, 3}};
+    for (const JigsawLayout& layout : layouts) {
+        const std::string dir = "puzzle/" + layout.name + "/";
+        ordered_json desc;
+        desc["picture"] = {layout.width, layout.height};
+        desc["columns"] = layout.cols;
+        desc["rows"] = layout.rows;
+        desc["pieces"] = ordered_json::array();
+        int k = 0;
+        for (const JigsawPiece& p : CutJigsaw(layout)) {
+            const std::string name = dir + "piece_" + std::to_string(k++);
+            const std::string mask = PieceMaskSvg(p), border = PieceBorderSvg(p);
+            plan.Add({name + ".png", std::string(recipe::kJigsaw) + "|" + mask, [mask, p] {
+                          return RenderSvgToPng(mask, p.width, p.height, Fit::Document);
+                      }});
+            plan.Add(
+                {name + "_border.png", std::string(recipe::kJigsaw) + "|" + border,
+                 [border, p] { return RenderSvgToPng(border, p.width, p.height, Fit::Document); }});
+            desc["pieces"].push_back({{"mask", name + ".png"},
+                                      {"border", name + "_border.png"},
+                                      {"column", p.col},
+                                      {"row", p.row},
+                                      {"rect", {p.x, p.y, p.width, p.height}},
+                                      {"centre", {p.x + p.width / 2.0, p.y + p.height / 2.0}}});
+        }
+        const std::string text = desc.dump(2) + "\n";
+        plan.Add({dir + "layout.json", "layout|" + text, [text] { return ToBytes(text); }});
+    }
+}
+
+std::string RegionsSvg(const std::vector<const Region*>& regions, int size, const Catalog& cat,
+                       bool outline, bool coloured) {
+    std::ostringstream s;
+    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size << "\" height=\"" << size
+      << "\" viewBox=\"0 0 " << size << " " << size << "\">";
+    for (const Region* r : regions) {
+        const Colour* c = cat.FindColour(r->colour);
+        if (outline)
+            s << "<path d=\"" << r->d
+              << "\" fill=\"none\" stroke=\"#1B2A5C\" stroke-width=\"6\" "
+                 "stroke-linejoin=\"round\"/>";
+        else
+            s << "<path d=\"" << r->d << "\" fill=\"" << (coloured && c ? c->hex : "#FFFFFF")
+              << "\"/>";
+    }
+    s << "</svg>";
+    return s.str();
+}
+
+void Flatten(const std::vector<Region>& regions, std::vector<const Region*>& out) {
+    for (const Region& r : regions) {
+        out.push_back(&r);
+        Flatten(r.children, out);
+    }
+}
+
+ordered_json DescribeRegions(const std::vector<Region>& regions, const std::string& dir,
+                             const Catalog& cat) {
+    ordered_json out = ordered_json::array();
+    for (const Region& r : regions) {
+        const Colour* c = cat.FindColour(r.colour);
+        ordered_json e;
+        e["name"] = r.id;
+        e["sprite"] = dir + r.id + ".png";
+        e["colorID"] = c ? c->word[0] : r.colour;
+        e["color"] = c ? ordered_json(c->rgba) : ordered_json(nullptr);
+        e["children"] = DescribeRegions(r.children, dir, cat);
+        out.push_back(e);
+    }
+    return out;
+}
+
+void PlanColouring(PackPlan& plan) {
+    const int size = plan.cat.drawingSize;
+    for (const Drawing& d : plan.cat.drawings) {
+        const std::string dir = "colouring/" + d.id + "/";
+        std::vector<const Region*> all;
+        Flatten(d.regions, all);
+        auto add = [&](const std::string& path, const std::string& svg) {
+            plan.Add({path, std::string(recipe::kColouring) + "|" + svg,
+                      [svg, size] { return RenderSvgToPng(svg, size, size, Fit::Document); }});
+        };
+        for (const Region* r : all)
+            add(dir + r->id + ".png", RegionsSvg({r}, size, plan.cat, false, false));
+        add(dir + "outline.png", RegionsSvg(all, size, plan.cat, true, false));
+        std::string preview = RegionsSvg(all, size, plan.cat, false, true);
+        const std::string lines = RegionsSvg(all, size, plan.cat, true, false);
+        preview.insert(
+            preview.rfind("</svg>"),
+            lines.substr(lines.find('>') + 1, lines.rfind("</svg>") - lines.find('>') - 1));
+        add(dir + "preview.png", preview);
+        ordered_json desc;
+        desc["name"] = {d.word[0], d.word[1]};
+        desc["size"] = {size, size};
+        desc["outline"] = dir + "outline.png";
+        desc["preview"] = dir + "preview.png";
+        desc["regions"] = DescribeRegions(d.regions, dir, plan.cat);
+        const std::string text = desc.dump(2) + "\n";
+        plan.Add({dir + "drawing.json", "drawing|" + text, [text] { return ToBytes(text); }});
+    }
+}
+
+void PlanFonts(PackPlan& plan) {
+    for (const char* name :
+         {"Andika-Regular.ttf", "Andika-Bold.ttf", "Andika-Italic.ttf", "Andika-BoldItalic.ttf"}) {
+        const auto file = plan.src.fontDir / name;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file, ec);
+        const auto time = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
+        plan.Add({std::string("fonts/") + name,
+                  "font|" + std::to_string(size) + "|" + std::to_string(time), [file] {
+                      std::ifstream in(file, std::ios::binary);
+                      if (!in) throw std::runtime_error("cannot read " + file.string());
+                      return Bytes(std::istreambuf_iterator<char>(in), {});
+                  }});
+    }
+}
+
+}  // namespace
+
+void PlanMedia(PackPlan& plan) {
+    // Every thing's sound, also of things no record lists.
+    for (const Thing& t : plan.cat.things)
+        plan.ThingSound(t);
+    PlanShapes(plan);
+    PlanUi(plan);
+    PlanJigsaw(plan);
+    PlanColouring(plan);
+    PlanFonts(plan);
+}
+
+}  // namespace tumbalo::baker
