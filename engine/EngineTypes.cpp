@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ void RegisterEngineTypes() {
     if (done) return;
     done = true;
     RegisterSceneTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace engine

@@ -36,6 +36,13 @@ class Scene;
 // The frame steps services hook into, in frame order (see ARCHITECTURE.md, "Frame order").
 enum class FramePhase { Input, Tween, Physics, Render };
 
+// The surface frames are drawn on, in pixels: the window, or the offscreen image of a
+// headless run.
+struct Screen {
+    int width = 1920;
+    int height = 1080;
+};
+
 // A long-lived engine service owned by the world (tweens, audio, physics, UI...).
 class WorldService {
 public:
@@ -52,6 +59,8 @@ public:
     // The world the running components belong to (the most recent one alive).
     static World* Current();
 
+    Screen& GetScreen() { return screen; }
+    const Screen& GetScreen() const { return screen; }
     Time& GetTime() { return time; }
     const Time& GetTime() const { return time; }
     TaskScheduler& Tasks() { return tasks; }
@@ -192,6 +201,7 @@ private:
     void Reclaim();
     std::vector<Object*> LoadedAssets() const;
 
+    Screen screen;
     Time time;
     TaskScheduler tasks;
     SceneManager scenes;

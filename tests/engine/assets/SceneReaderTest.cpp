@@ -97,6 +97,8 @@ struct BadInput {
     const char* expected;  // the one diagnostic line
 };
 
+void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
+
 class SceneReaderDiagnostics : public ::testing::TestWithParam<BadInput> {};
 
 constexpr BadInput kBadInputs[] = {

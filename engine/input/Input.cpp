@@ -1,0 +1,34 @@
+#include "engine/input/Input.h"
+
+namespace engine {
+
+Input::Input(World& world) : world(world) {
+    hook = world.AddPhaseHook(FramePhase::Input, [this] { ProcessFrame(); });
+    world.AddWorkProbe([this] { return !queued.empty(); });
+}
+
+Input::~Input() { world.RemovePhaseHook(hook); }
+
+void Input::AddPointerListener(std::function<void(const PointerEvent&)> listener) {
+    listeners.push_back(std::move(listener));
+}
+
+void Input::ProcessFrame() {
+    frameEvents = std::move(queued);
+    queued.clear();
+    pressedThisFrame = false;
+    releasedThisFrame = false;
+    for (const PointerEvent& e : frameEvents) {
+        position = e.position;
+        if (e.action == PointerAction::Press) {
+            down = true;
+            pressedThisFrame = true;
+        } else if (e.action == PointerAction::Release) {
+            down = false;
+            releasedThisFrame = true;
+        }
+        for (std::size_t i = 0; i < listeners.size(); ++i) listeners[i](e);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Catalog.h"
+#include "Coverage.h"
+#include "SmallCatalog.h"
+
+namespace tumbalo::baker {
+namespace {
+
+using testing::json;
+using testing::SmallCatalog;
+
+// Loads and checks a catalog after `breakIt` changed it; returns every problem found.
+Diagnostics Check(const std::function<void(SmallCatalog&, const std::filesystem::path&)>& breakIt) {
+    SmallCatalog small;
+    const auto root = testing::NewTempDir("coverage");
+    breakIt(small, root);
+    const Sources src = small.Write(root);
+    Diagnostics diag;
+    const Catalog cat = LoadCatalog(src.catalogDir, diag);
+    if (diag.Empty()) CheckCoverage(cat, src, diag);
+    std::filesystem::remove_all(root);
+    return diag;
+}
+
+json& ThingById(SmallCatalog& c, const std::string& id) {
+    for (json& t : c.things)
+        if (t["id"] == id) return t;
+    throw std::logic_error("no thing " + id);
+}
+
+void RemoveThing(SmallCatalog& c, const std::string& id) {
+    for (auto it = c.things.begin(); it != c.things.end(); ++it)
+        if ((*it)["id"] == id) {
+            c.things.erase(it);
+            return;
+        }
+}
+
+TEST(Coverage, TheSmallCatalogIsComplete) {
+    const Diagnostics diag = Check([](SmallCatalog&, const std::filesystem::path&) {});
+    EXPECT_TRUE(diag.Empty()) << ::testing::PrintToString(diag.Errors());
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(SmallCatalog&, const std::filesystem::path&)> breakIt;
+    const char* expected;  // part of the message the check must give
+};
+
+class CoverageBroken : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(CoverageBroken, NamesWhatIsWrong) {
+    const Diagnostics diag = Check(GetParam().breakIt);
+    EXPECT_TRUE(diag.Contains(GetParam().expected))
+        << "expected: " << GetParam().expected << "\ngot: " << ::testing::PrintToString(diag.Errors());
+}
+
+const BrokenCase kBroken[] = {
+    // Too few things.
+    {"VowelGroupTooSmall", [](SmallCatalog& c, auto&) { ThingById(c, "ancla")["en"] = "hook"; },
+     "vowels: English group 'A' has 1 thing, needs 2"},
+    {"LetterGroupTooSmall", [](SmallCatalog& c, auto&) { RemoveThing(c, "choclo"); },
+     "alphabet: Spanish group 'CH' has 1 thing, needs 2"},
+    {"TooFewAnimalsOfAHabitat",
+     [](SmallCatalog& c, auto&) { ThingById(c, "perro")["habitat"] = "farm"; },
+     "animals: domestic: has 0 animals, needs at least 1"},
+    {"ColourWithTooFewThings", [](SmallCatalog& c, auto&) { ThingById(c, "ancla").erase("colour"); },
+     "colours: 'rojo': has 1 thing, needs at least 2"},
+    {"WrongNumberOfNumbers",
+     [](SmallCatalog& c, auto&) { c.requirements["numbers"] = 9; },
+     "numbers: has 1 number, needs 9"},
+    {"PuzzleGroupTooSmall",
+     [](SmallCatalog& c, auto&) {
+         c.requirements["wordsPerLetter"] = 1;
+         RemoveThing(c, "ancla");
+     },
+     "puzzle: group 'A' has 1 picture in both languages, needs 2"},
+
+    // A missing picture or clip.
+    {"WordWithoutEnglish", [](SmallCatalog& c, auto&) { ThingById(c, "bici")["en"] = ""; },
+     "things[3] 'bici'.en: no English word, so no English voice clip"},
+    {"PictureNotInTheEmojiSet", [](SmallCatalog& c, auto&) { ThingById(c, "barco")["picture"] = "1f6a2"; },
+     "things[2] 'barco'.picture: no picture: emoji '1f6a2'"},
+    {"DrawingFileMissing", [](SmallCatalog& c, auto&) { ThingById(c, "barco")["picture"] = "draw:barco"; },
+     "no drawing drawings/barco.svg"},
+    {"InstrumentWithoutSound", [](SmallCatalog& c, auto&) { ThingById(c, "piano").erase("sound"); },
+     "things[9] 'piano'.sound: an instrument needs its sound"},
+    {"EmptySyllable", [](SmallCatalog& c, auto&) { c.syllables["es"]["B"][1] = ""; },
+     "syllables.json: es.B[1]: empty, so it has no text or no voice clip"},
+    {"TitleWithoutEnglish",
+     [](SmallCatalog& c, auto&) { c.texts["titles"]["guessSound"].erase("en"); },
+     "texts.json: titles.guessSound.en: missing"},
+    {"QuestionWithoutPlaceholder",
+     [](SmallCatalog& c, auto&) { c.texts["practice"]["music"]["es"]["text"] = "Elige"; },
+     "practice.music.es.text: has no {} where the answer goes"},
+    {"EmptyCountWord", [](SmallCatalog& c, auto&) { c.texts["countWords"]["en"][1] = ""; },
+     "countWords.en[1]: empty, so it has no voice clip"},
+
+    // Parallel orders.
+    {"CountWordsOutOfStep",
+     [](SmallCatalog& c, auto&) { c.texts["countWords"]["es"].push_back("tres"); },
+     "count words: Spanish has 3, English has 2; the two lists must match entry for entry"},
+    {"ClassicSizesOutOfStep",
+     [](SmallCatalog& c, auto&) { c.texts["classic"]["sizes"]["en"].erase(1); },
+     "classic sizes: Spanish has 2, English 1"},
+    {"GateInstructionsMissingInOneLanguage",
+     [](SmallCatalog& c, auto&) { c.texts["parental"]["instructions"]["en"] = json::array(); },
+     "parental gate: English instructions: has 0 instructions, needs 1"},
+
+    // Ids that do not exist.
+    {"UnknownColour", [](SmallCatalog& c, auto&) { ThingById(c, "chile")["colour"] = "azul"; },
+     "things[4] 'chile'.colour: no colour 'azul' in colours.json"},
+    {"UnknownCall", [](SmallCatalog& c, auto&) { ThingById(c, "vaca")["call"] = "roar"; },
+     "things[6] 'vaca'.call: no call 'roar' in calls.json"},
+    {"UnknownShapeInTheOlderQuiz",
+     [](SmallCatalog& c, auto&) { c.texts["classic"]["shapes"].push_back("estrella"); },
+     "classic.shapes: no shape 'estrella'"},
+    {"RegionOfUnknownColour",
+     [](SmallCatalog& c, auto&) { c.colouring["drawings"][0]["regions"][0]["colour"] = "oro"; },
+     "no colour 'oro' in colours.json"},
+    {"ExtraLetterNotInTheAlphabet",
+     [](SmallCatalog& c, auto&) { ThingById(c, "bici")["letters"] = json{{"en", {"X"}}}; },
+     "no letter 'X' in the English alphabet"},
+    {"DuplicateId", [](SmallCatalog& c, auto&) { ThingById(c, "bici")["id"] = "barco"; },
+     "'barco'.id: used twice"},
+
+    // Files that cannot be read.
+    {"ThingsNotAList", [](SmallCatalog& c, auto&) { c.things = json::object(); },
+     "catalog.json: things: missing, or not a list"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalog, CoverageBroken, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Coverage, ReportsEveryProblemOfARunWithItsFileAndField) {
+    const Diagnostics diag = Check([](SmallCatalog& c, auto&) {
+        ThingById(c, "chile")["colour"] = "azul";
+        ThingById(c, "piano").erase("sound");
+        ThingById(c, "leon")["habitat"] = "jungle";
+    });
+    EXPECT_TRUE(diag.Contains("'chile'.colour"));
+    EXPECT_TRUE(diag.Contains("'piano'.sound"));
+    EXPECT_TRUE(diag.Contains("things[8] 'leon'.habitat: must be farm, domestic or wild"));
+}
+
+TEST(Coverage, AFileInAssetsStandsInForWhatCannotBeBaked) {
+    // A recording or a drawn picture under the baked path fills the gap.
+    const Diagnostics diag = Check([](SmallCatalog& c, const std::filesystem::path& root) {
+        ThingById(c, "barco")["picture"] = "1f6a2";
+        ThingById(c, "piano").erase("sound");
+        testing::WriteText(root / "assets" / "pictures" / "barco.png", "drawn by hand");
+        testing::WriteText(root / "assets" / "sounds" / "piano.ogg", "recorded");
+    });
+    EXPECT_TRUE(diag.Empty()) << ::testing::PrintToString(diag.Errors());
+}
+
+TEST(Coverage, UnreadableJsonNamesTheFile) {
+    SmallCatalog small;
+    const auto root = testing::NewTempDir("coverage");
+    const Sources src = small.Write(root);
+    testing::WriteText(src.catalogDir / "colours.json", "{ \"colours\": [ ");
+    Diagnostics diag;
+    LoadCatalog(src.catalogDir, diag);
+    EXPECT_TRUE(diag.Contains("colours.json: not valid JSON")) << ::testing::PrintToString(diag.Errors());
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace tumbalo::baker
