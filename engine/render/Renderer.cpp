@@ -1,0 +1,32 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+Renderer::Renderer(World& world) : world(world) {
+    hook = world.AddPhaseHook(FramePhase::Render, [this] { Build(); });
+}
+
+Renderer::~Renderer() { world.RemovePhaseHook(hook); }
+
+void Renderer::AddPreparation(std::function<void()> step) { preparations.push_back(std::move(step)); }
+
+void Renderer::AddSource(int layer, std::function<void(DrawList&)> source) {
+    sources.push_back({layer, std::move(source)});
+    std::stable_sort(sources.begin(), sources.end(),
+                     [](const Source& a, const Source& b) { return a.layer < b.layer; });
+}
+
+void Renderer::Build() {
+    for (std::size_t i = 0; i < preparations.size(); ++i) preparations[i]();
+    DrawList next;
+    if (const Camera* camera = Camera::Main(world)) next.clearColor = camera->backgroundColor;
+    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].append(next);
+    changed = !(next == current);
+    current = std::move(next);
+}
+
+}  // namespace engine
