@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <map>
 #include <regex>
+
+#include <gtest/gtest.h>
 
 #include "Bake.h"
 #include "SmallCatalog.h"
@@ -142,7 +142,8 @@ TEST_F(BakeTest, RecordsFollowTheDataAssetFormatAndReferenceWhatWasBaked) {
             if (v.is_string() && std::regex_match(v.get<std::string>(), asset))
                 EXPECT_TRUE(fs::exists(pack / v.get<std::string>())) << e.path() << " -> " << v;
             else if (v.is_array() || v.is_object())
-                for (const json& x : v) walk(x);
+                for (const json& x : v)
+                    walk(x);
         };
         walk(j);
     }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "Catalog.h"
 #include "Coverage.h"
@@ -55,7 +55,8 @@ class CoverageBroken : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(CoverageBroken, NamesWhatIsWrong) {
     const Diagnostics diag = Check(GetParam().breakIt);
     EXPECT_TRUE(diag.Contains(GetParam().expected))
-        << "expected: " << GetParam().expected << "\ngot: " << ::testing::PrintToString(diag.Errors());
+        << "expected: " << GetParam().expected
+        << "\ngot: " << ::testing::PrintToString(diag.Errors());
 }
 
 const BrokenCase kBroken[] = {
@@ -67,10 +68,10 @@ const BrokenCase kBroken[] = {
     {"TooFewAnimalsOfAHabitat",
      [](SmallCatalog& c, auto&) { ThingById(c, "perro")["habitat"] = "farm"; },
      "animals: domestic: has 0 animals, needs at least 1"},
-    {"ColourWithTooFewThings", [](SmallCatalog& c, auto&) { ThingById(c, "ancla").erase("colour"); },
+    {"ColourWithTooFewThings",
+     [](SmallCatalog& c, auto&) { ThingById(c, "ancla").erase("colour"); },
      "colours: 'rojo': has 1 thing, needs at least 2"},
-    {"WrongNumberOfNumbers",
-     [](SmallCatalog& c, auto&) { c.requirements["numbers"] = 9; },
+    {"WrongNumberOfNumbers", [](SmallCatalog& c, auto&) { c.requirements["numbers"] = 9; },
      "numbers: has 1 number, needs 9"},
     {"PuzzleGroupTooSmall",
      [](SmallCatalog& c, auto&) {
@@ -82,9 +83,11 @@ const BrokenCase kBroken[] = {
     // A missing picture or clip.
     {"WordWithoutEnglish", [](SmallCatalog& c, auto&) { ThingById(c, "bici")["en"] = ""; },
      "things[3] 'bici'.en: no English word, so no English voice clip"},
-    {"PictureNotInTheEmojiSet", [](SmallCatalog& c, auto&) { ThingById(c, "barco")["picture"] = "1f6a2"; },
+    {"PictureNotInTheEmojiSet",
+     [](SmallCatalog& c, auto&) { ThingById(c, "barco")["picture"] = "1f6a2"; },
      "things[2] 'barco'.picture: no picture: emoji '1f6a2'"},
-    {"DrawingFileMissing", [](SmallCatalog& c, auto&) { ThingById(c, "barco")["picture"] = "draw:barco"; },
+    {"DrawingFileMissing",
+     [](SmallCatalog& c, auto&) { ThingById(c, "barco")["picture"] = "draw:barco"; },
      "no drawing drawings/barco.svg"},
     {"InstrumentWithoutSound", [](SmallCatalog& c, auto&) { ThingById(c, "piano").erase("sound"); },
      "things[9] 'piano'.sound: an instrument needs its sound"},
@@ -122,7 +125,9 @@ const BrokenCase kBroken[] = {
      [](SmallCatalog& c, auto&) { c.colouring["drawings"][0]["regions"][0]["colour"] = "oro"; },
      "no colour 'oro' in colours.json"},
     {"ExtraLetterNotInTheAlphabet",
-     [](SmallCatalog& c, auto&) { ThingById(c, "bici")["letters"] = json{{"en", {"X"}}}; },
+     [](SmallCatalog& c, auto&) {
+         ThingById(c, "bici")["letters"] = json{{"en", {"X"}}};
+     },
      "no letter 'X' in the English alphabet"},
     {"DuplicateId", [](SmallCatalog& c, auto&) { ThingById(c, "bici")["id"] = "barco"; },
      "'barco'.id: used twice"},
@@ -164,7 +169,8 @@ TEST(Coverage, UnreadableJsonNamesTheFile) {
     testing::WriteText(src.catalogDir / "colours.json", "{ \"colours\": [ ");
     Diagnostics diag;
     LoadCatalog(src.catalogDir, diag);
-    EXPECT_TRUE(diag.Contains("colours.json: not valid JSON")) << ::testing::PrintToString(diag.Errors());
+    EXPECT_TRUE(diag.Contains("colours.json: not valid JSON"))
+        << ::testing::PrintToString(diag.Errors());
     std::filesystem::remove_all(root);
 }
 

@@ -5,8 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "Sources.h"
 
@@ -16,8 +17,9 @@ using nlohmann::json;
 
 inline std::filesystem::path NewTempDir(const std::string& name) {
     static int counter = 0;
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tumbalo-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("tumbalo-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -30,8 +32,10 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 
 // A flat emoji-like SVG: a coloured disc on a transparent 36×36 view box.
 inline std::string DiscSvg(const char* fill) {
-    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle "
-                       "cx=\"18\" cy=\"18\" r=\"12\" fill=\"") + fill + "\"/></svg>";
+    return std::string(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 36 36\"><circle "
+               "cx=\"18\" cy=\"18\" r=\"12\" fill=\"") +
+           fill + "\"/></svg>";
 }
 
 struct SmallCatalog {
@@ -50,7 +54,8 @@ struct SmallCatalog {
       { "id": "circulo", "es": "círculo", "en": "circle", "picture": "shape:circle", "category": "shape", "colour": "rojo", "letters": false },
       { "id": "grande", "es": "grande", "en": "big", "picture": "size:1", "category": "size", "letters": false }
     ])");
-    json colours = json::parse(R"({ "colours": [ { "id": "rojo", "es": "rojo", "en": "red", "rgb": "#E53935" } ] })");
+    json colours = json::parse(
+        R"({ "colours": [ { "id": "rojo", "es": "rojo", "en": "red", "rgb": "#E53935" } ] })");
     json letters = json::parse(R"({
       "es": [ { "letter": "A", "key": "a", "name": "a" }, { "letter": "B", "key": "b", "name": "be" },
               { "letter": "CH", "key": "ch", "name": "che" } ],
@@ -58,7 +63,8 @@ struct SmallCatalog {
       "vowels": [ "A" ] })");
     json syllables = json::parse(R"({ "es": { "B": ["ba", "bo"], "CH": ["cha"] },
                                      "en": { "B": [ { "text": "ba", "say": "[[b'a]]" } ] } })");
-    json calls = json::parse(R"({ "moo": [ { "at": 0, "dur": 0.8, "f0": [130, 100], "formants": [[320, 700, 2400]] } ] })");
+    json calls = json::parse(
+        R"({ "moo": [ { "at": 0, "dur": 0.8, "f0": [130, 100], "formants": [[320, 700, 2400]] } ] })");
     json texts = json::parse(R"({
       "practice": {
         "vowels": { "es": { "text": "Elige {}", "say": "Elige" }, "en": { "text": "Choose {}", "say": "Choose" } },
@@ -83,10 +89,12 @@ struct SmallCatalog {
         "vowels": [ "A" ], "colours": [ "rojo" ], "shapes": [ "circulo" ],
         "sizes": { "es": [ "grande", "pequeño" ], "en": [ "Big", "Small" ],
                    "enSuperlatives": [ "biggest", "smallest" ], "scale": [ 1.3, 0.6 ] } } })");
-    json colouring = json::parse(R"({ "size": 64, "drawings": [ { "id": "sol", "es": "sol", "en": "sun",
+    json colouring =
+        json::parse(R"({ "size": 64, "drawings": [ { "id": "sol", "es": "sol", "en": "sun",
       "regions": [ { "id": "disco", "colour": "rojo", "d": "M32 8 A24 24 0 1 1 31.9 8 Z",
                      "children": [ { "id": "centro", "colour": "rojo", "d": "M32 24 A8 8 0 1 1 31.9 24 Z" } ] } ] } ] })");
-    json ui = json::parse(R"({ "ui": [ { "name": "button_red", "kind": "button", "colour": "#E53935", "size": [120, 60] } ] })");
+    json ui = json::parse(
+        R"({ "ui": [ { "name": "button_red", "kind": "button", "colour": "#E53935", "size": [120, 60] } ] })");
     json requirements = json::parse(R"({
       "wordsPerLetter": 2, "spanishLetters": 3, "englishLetters": 2, "numbers": 1, "colours": 1,
       "thingsPerColour": 2, "animals": 3, "animalsPerHabitat": 1, "sizes": 1, "shapes": 1,

@@ -160,9 +160,8 @@ void CheckCategories(const Catalog& cat, Diagnostics& diag) {
     for (const char* habitat : {"farm", "domestic", "wild"}) {
         const size_t n = size_t(std::count_if(
             animals.begin(), animals.end(), [&](const Thing* t) { return t->habitat == habitat; }));
-        // The counting game never picks the last animal of a list, so a list of one shows none.
-        CheckCount(diag, std::string("animals: ") + habitat, n, std::max(2, q.animalsPerHabitat),
-                   "animal", "animals");
+        CheckCount(diag, std::string("animals: ") + habitat, n, q.animalsPerHabitat, "animal",
+                   "animals");
     }
     CheckCount(diag, "colours", cat.colours.size(), q.colours, "colour", "colours");
     std::set<std::string> ids, names;

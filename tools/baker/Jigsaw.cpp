@@ -75,7 +75,8 @@ std::string Fmt(double v) {
 
 std::vector<JigsawPiece> CutJigsaw(const JigsawLayout& L) {
     const double cw = double(L.width) / L.cols, ch = double(L.height) / L.rows;
-    auto corner = [&](int c, int r) { return Point{c * cw, r * ch}; };
+    // Corners on whole pixels: edges traced both ways then rasterise to complementary coverage.
+    auto corner = [&](int c, int r) { return Point{std::round(c * cw), std::round(r * ch)}; };
     // Inner edges: horizontal ones below row r, vertical ones right of column c, traced
     // left to right and top to bottom.
     auto horizontal = [&](int r, int c) {

@@ -328,14 +328,15 @@ void PlanFonts(PackPlan& plan) {
     for (const char* name :
          {"Andika-Regular.ttf", "Andika-Bold.ttf", "Andika-Italic.ttf", "Andika-BoldItalic.ttf"}) {
         const auto file = plan.src.fontDir / name;
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(file, ec);
-        const auto time = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
-        plan.Add({std::string("fonts/") + name,
-                  "font|" + std::to_string(size) + "|" + std::to_string(time), [file] {
-                      std::ifstream in(file, std::ios::binary);
-                      if (!in) throw std::runtime_error("cannot read " + file.string());
-                      return Bytes(std::istreambuf_iterator<char>(in), {});
+        std::string bytes;
+        try {
+            bytes = ReadText(file);
+        } catch (const std::exception&) {
+            // The job reports it when run.
+        }
+        plan.Add({std::string("fonts/") + name, "font|" + HashText(bytes), [file, bytes] {
+                      if (bytes.empty()) throw std::runtime_error("cannot read " + file.string());
+                      return ToBytes(bytes);
                   }});
     }
 }

@@ -1,0 +1,142 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+// Reads the pack the build baked from the shipped catalog and checks what the screens rely on.
+// Skipped when the pack has not been baked.
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kPack = TUMBALO_PACK_DIR;
+
+json Record(const std::string& path) {
+    std::ifstream in(kPack / path);
+    if (!in) throw std::runtime_error("no record " + path);
+    return json::parse(in);
+}
+
+std::vector<json> Groups(const std::string& x2) {
+    std::vector<json> out;
+    for (const json& g : Record(x2)["sceneObjectsDataArrayX2"])
+        out.push_back(Record(g));
+    return out;
+}
+
+size_t Count(const std::string& array) {
+    return Record(array)["sceneObjectsData"].size();
+}
+
+class ShippedPack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kPack / "content/letters/es/alphabet.json"))
+            GTEST_SKIP() << "the pack is not baked at " << kPack;
+    }
+};
+
+TEST_F(ShippedPack, LetterScreensHaveEveryLetterWithItsWords) {
+    const auto es = Groups("content/letters/es/alphabet.json");
+    const auto en = Groups("content/letters/en/alphabet.json");
+    EXPECT_EQ(es.size(), 29u);
+    EXPECT_EQ(en.size(), 26u);
+    for (const auto* groups : {&es, &en})
+        for (const json& g : *groups)
+            EXPECT_GE(g["sceneObjectsData"].size(), 3u);
+    for (const char* lang : {"es", "en"}) {
+        const auto vowels = Groups(std::string("content/letters/") + lang + "/vowels.json");
+        EXPECT_EQ(vowels.size(), 5u);
+        const json first = Record(vowels[0]["sceneObjectsData"][0]);
+        EXPECT_EQ(first["text"].get<std::string>().rfind("<#FFEF00><size=90>a</color></size>", 0),
+                  0u)
+            << first["text"];
+    }
+    EXPECT_EQ(Record("content/syllables/es/all.json")["titlesArrayX2"].size(), 24u);
+    EXPECT_EQ(Record("content/syllables/es/ch.json")["titles"].size(), 5u);
+}
+
+TEST_F(ShippedPack, ListsReadInBothLanguagesRunInParallel) {
+    for (const char* list :
+         {"animals/%s/all", "animals/%s/farm", "animals/%s/domestic", "animals/%s/wild",
+          "instruments/%s/all", "shapes/%s/all", "numbers/%s/numbers", "sizes/%s/names"}) {
+        char es[64], en[64];
+        std::snprintf(es, sizeof es, list, "es");
+        std::snprintf(en, sizeof en, list, "en");
+        auto ids = [](const std::string& path) {
+            std::vector<std::string> out;
+            for (const json& r : Record("content/" + path + ".json")["sceneObjectsData"])
+                out.push_back(fs::path(r.get<std::string>()).stem().string());
+            return out;
+        };
+        EXPECT_EQ(ids(es), ids(en)) << list;
+    }
+    EXPECT_GE(Count("content/instruments/es/all.json"), 10u);
+    EXPECT_GE(Count("content/animals/es/all.json"), 20u);
+    for (const char* habitat : {"farm", "domestic", "wild"})
+        EXPECT_GE(Count(std::string("content/animals/es/") + habitat + ".json"), 7u);
+    EXPECT_EQ(Count("content/numbers/es/numbers.json"), 9u);
+    EXPECT_EQ(Count("content/sizes/en/names.json"), 3u);
+
+    // The puzzle walks the same indices in both languages: same groups, same sizes.
+    const auto es = Groups("content/puzzle/es/letters.json"),
+               en = Groups("content/puzzle/en/letters.json");
+    ASSERT_EQ(es.size(), en.size());
+    for (size_t g = 0; g < es.size(); ++g) {
+        EXPECT_EQ(es[g]["sceneObjectsData"].size(), en[g]["sceneObjectsData"].size()) << g;
+        if (g + 1 < es.size()) {
+            EXPECT_GE(es[g]["sceneObjectsData"].size(), 2u) << g;
+        }
+    }
+}
+
+TEST_F(ShippedPack, QuizAnswersMatchTheirContent) {
+    for (const char* lang : {"es", "en"}) {
+        SCOPED_TRACE(lang);
+        const std::string l = lang;
+        const json answers = Record("content/practice/" + l + "/answers.json");
+        const json templates = Record("content/practice/" + l + "/templates.json");
+        ASSERT_EQ(answers["titles"].size(), 8u);
+        ASSERT_EQ(templates["titles"].size(), 8u);
+        auto names = [&](int option) { return Record(answers["titles"][option])["titles"].size(); };
+        EXPECT_EQ(names(0), 5u);
+        EXPECT_EQ(names(1), Groups("content/letters/" + l + "/alphabet.json").size());
+        EXPECT_EQ(names(2), Count("content/numbers/" + l + "/numbers.json"));
+        EXPECT_EQ(names(3), Groups("content/colours/" + l + "/things.json").size());
+        EXPECT_EQ(names(4), Count("content/animals/" + l + "/all.json"));
+        EXPECT_EQ(names(5), Count("content/sizes/" + l + "/names.json"));
+        EXPECT_EQ(names(6), Count("content/shapes/" + l + "/all.json"));
+        EXPECT_EQ(names(7), Count("content/instruments/" + l + "/all.json"));
+        for (const json& t : templates["titles"])
+            EXPECT_NE(Record(t)["text"].get<std::string>().find("{}"), std::string::npos);
+    }
+}
+
+TEST_F(ShippedPack, EveryReferenceResolves) {
+    const std::regex asset(
+        R"(^(pictures|voice|sounds|content|ui|puzzle|colouring|fonts)/.+\.(png|ogg|json|ttf)$)");
+    int checked = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kPack / "content")) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path());
+        const json j = json::parse(in);
+        std::function<void(const json&)> walk = [&](const json& v) {
+            if (v.is_string() && std::regex_match(v.get<std::string>(), asset)) {
+                ++checked;
+                EXPECT_TRUE(fs::exists(kPack / v.get<std::string>())) << e.path() << " -> " << v;
+            } else if (v.is_array() || v.is_object()) {
+                for (const json& x : v)
+                    walk(x);
+            }
+        };
+        walk(j);
+    }
+    EXPECT_GT(checked, 3000);
+}
+
+}  // namespace
