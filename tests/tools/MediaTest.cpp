@@ -6,6 +6,7 @@
 #include "Audio.h"
 #include "Bake.h"
 #include "Jigsaw.h"
+#include "MediaChecks.h"
 #include "Raster.h"
 #include "SmallCatalog.h"
 
@@ -47,15 +48,7 @@ TEST_F(BakedMedia, PicturesShowTheirThingOnATransparentBackground) {
         SCOPED_TRACE(name);
         const Image img = DecodePng(ReadBytes(Pack() / name));
         EXPECT_EQ(img.width, 512);
-        int border = 0, opaque = 0;
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) {
-                const bool edge = x < 4 || y < 4 || x >= img.width - 4 || y >= img.height - 4;
-                if (edge && img.Alpha(x, y) != 0) ++border;
-                if (img.Alpha(x, y) > 200) ++opaque;
-            }
-        EXPECT_EQ(border, 0) << "the background is not transparent";
-        EXPECT_GT(opaque, img.width * img.height / 10) << "too little of the picture is visible";
+        EXPECT_EQ(testing::PictureProblem(img), "");
     }
     // Wide things are baked wide, square ones square.
     EXPECT_EQ(DecodePng(ReadBytes(Pack() / "pictures/barco.png")).height, 384);
@@ -70,20 +63,7 @@ TEST_F(BakedMedia, ClipsAreShortAudibleAndStartAtOnce) {
           "voice/es/title/named_vaca.ogg", "voice/en/title/practice_vowels.ogg", "sounds/piano.ogg",
           "sounds/vaca.ogg"}) {
         SCOPED_TRACE(name);
-        const Pcm pcm = DecodeVorbis(ReadBytes(Pack() / name));
-        EXPECT_GT(pcm.Seconds(), 0.2);
-        EXPECT_LT(pcm.Seconds(), 6.0);
-        float peak = 0;
-        double energy = 0;
-        for (float v : pcm.samples)
-            peak = std::max(peak, std::fabs(v)), energy += double(v) * v;
-        EXPECT_GT(peak, 0.5f) << "normalised clips peak near -1 dBFS";
-        EXPECT_LT(peak, 1.0f);
-        EXPECT_GT(std::sqrt(energy / double(pcm.samples.size())), 0.02) << "the clip is silent";
-        size_t first = 0;
-        while (first < pcm.samples.size() && std::fabs(pcm.samples[first]) < 0.05f * peak)
-            ++first;
-        EXPECT_LT(double(first) / pcm.rate, 0.05) << "the clip starts with silence";
+        EXPECT_EQ(testing::ClipProblem(DecodeVorbis(ReadBytes(Pack() / name))), "");
     }
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "MediaChecks.h"
+
 // Reads the pack the build baked from the shipped catalog and checks what the screens rely on.
 // Skipped when the pack has not been baked.
 
@@ -24,7 +26,8 @@ json Record(const std::string& path) {
 
 std::vector<json> Groups(const std::string& x2) {
     std::vector<json> out;
-    for (const json& g : Record(x2)["sceneObjectsDataArrayX2"])
+    const json list = Record(x2);  // kept: a range over a temporary's member would dangle
+    for (const json& g : list["sceneObjectsDataArrayX2"])
         out.push_back(Record(g));
     return out;
 }
@@ -70,7 +73,8 @@ TEST_F(ShippedPack, ListsReadInBothLanguagesRunInParallel) {
         std::snprintf(en, sizeof en, list, "en");
         auto ids = [](const std::string& path) {
             std::vector<std::string> out;
-            for (const json& r : Record("content/" + path + ".json")["sceneObjectsData"])
+            const json list = Record("content/" + path + ".json");
+            for (const json& r : list["sceneObjectsData"])
                 out.push_back(fs::path(r.get<std::string>()).stem().string());
             return out;
         };
@@ -137,6 +141,34 @@ TEST_F(ShippedPack, EveryReferenceResolves) {
         walk(j);
     }
     EXPECT_GT(checked, 3000);
+}
+
+TEST_F(ShippedPack, EveryPictureAndClipIsFitToShow) {
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return tumbalo::baker::Bytes(std::istreambuf_iterator<char>(in), {});
+    };
+    int pictures = 0, clips = 0;
+    for (const char* dir : {"pictures", "voice", "sounds"})
+        for (const auto& e : fs::recursive_directory_iterator(kPack / dir)) {
+            if (!e.is_regular_file()) continue;
+            const std::string rel = fs::relative(e.path(), kPack).string();
+            if (e.path().extension() == ".png") {
+                ++pictures;
+                EXPECT_EQ(tumbalo::baker::testing::PictureProblem(
+                              tumbalo::baker::DecodePng(read(e.path()))),
+                          "")
+                    << rel;
+            } else if (e.path().extension() == ".ogg") {
+                ++clips;
+                EXPECT_EQ(tumbalo::baker::testing::ClipProblem(
+                              tumbalo::baker::DecodeVorbis(read(e.path()))),
+                          "")
+                    << rel;
+            }
+        }
+    EXPECT_GT(pictures, 200);
+    EXPECT_GT(clips, 800);
 }
 
 }  // namespace

@@ -114,17 +114,16 @@ std::string NumeralSvg(int n) {
 }
 
 std::string SizeSvg(int size) {
-    const double r = size == 0 ? 16 : size == 1 ? 44 : 30;
-    const double cy = 96 - r;
+    const double r = size == 0 ? 15 : size == 1 ? 42 : 28;
+    const double cy = 90 - r;
     return std::string(kSvgOpen) +
            "viewBox=\"0 0 100 100\"><defs><radialGradient id=\"g\" cx=\"0.35\" cy=\"0.3\" "
            "r=\"0.8\"><stop offset=\"0\" stop-color=\"#FF8A80\"/><stop offset=\"1\" "
-           "stop-color=\"#C62828\"/></radialGradient></defs><ellipse cx=\"50\" cy=\"97\" rx=\"" +
+           "stop-color=\"#C62828\"/></radialGradient></defs><ellipse cx=\"50\" cy=\"92\" rx=\"" +
            Num(r * 0.9) +
            "\" ry=\"2.5\" fill=\"#000\" fill-opacity=\"0.15\"/><circle cx=\"50\" cy=\"" + Num(cy) +
            "\" r=\"" + Num(r) +
-           "\" fill=\"url(#g)\" stroke=\"#8E0000\" stroke-width=\"1.5\"/>"
-           "</svg>";
+           "\" fill=\"url(#g)\" stroke=\"#8E0000\" stroke-width=\"1.5\"/></svg>";
 }
 
 std::string NestSvg(const std::string& svg, double x, double y, double w, double h) {

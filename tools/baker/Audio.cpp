@@ -179,6 +179,22 @@ Bytes EncodeVorbis(const Pcm& pcm, float quality) {
     return out;
 }
 
+Bytes EncodeClip(Pcm pcm) {
+    Bytes ogg = EncodeVorbis(pcm);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const Pcm back = DecodeVorbis(ogg);
+        float peak = 0;
+        for (float v : back.samples)
+            peak = std::max(peak, std::fabs(v));
+        if (peak <= 0.97f) break;
+        const float gain = 0.93f / peak;
+        for (float& v : pcm.samples)
+            v *= gain;
+        ogg = EncodeVorbis(pcm);
+    }
+    return ogg;
+}
+
 namespace {
 
 struct MemoryFile {

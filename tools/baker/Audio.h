@@ -35,6 +35,11 @@ void FinishClip(Pcm& pcm, const Finish& finish);
 // give the same bytes.
 Bytes EncodeVorbis(const Pcm& pcm, float quality = 0.3f);
 
+// Encodes a finished clip so that it never clips when played: lossy coding lets sharp sounds
+// (an "s") overshoot their peak, so a clip whose decoded peak would pass full scale is encoded
+// again a little quieter.
+Bytes EncodeClip(Pcm pcm);
+
 // Decodes Ogg Vorbis (for checks and tests). Throws std::runtime_error when it is not one.
 Pcm DecodeVorbis(const Bytes& ogg);
 

@@ -16,10 +16,10 @@ using nlohmann::ordered_json;
 
 // Bumped when a recipe changes in code, so every file it made is baked again.
 namespace recipe {
-constexpr const char* kPicture = "picture-2";
-constexpr const char* kVoice = "voice-2";
-constexpr const char* kInstrument = "instrument-2";
-constexpr const char* kCall = "call-2";
+constexpr const char* kPicture = "picture-3";
+constexpr const char* kVoice = "voice-3";
+constexpr const char* kInstrument = "instrument-3";
+constexpr const char* kCall = "call-3";
 constexpr const char* kUi = "ui-2";
 constexpr const char* kJigsaw = "jigsaw-2";
 constexpr const char* kColouring = "colouring-2";

@@ -23,7 +23,7 @@ Bytes SpeakClip(const std::string& text, Lang lang, const VoiceSettings& voice) 
                                  "): " + r.err);
     Pcm pcm = ParseWav(r.out);
     FinishClip(pcm, Finish{});
-    return EncodeVorbis(pcm);
+    return EncodeClip(pcm);
 }
 
 namespace {
@@ -141,7 +141,7 @@ Bytes InstrumentClip(const InstrumentSound& sound, const SynthSettings& synth) {
     finish.maxSeconds = 4.0;
     finish.tailSeconds = 0.05;
     FinishClip(pcm, finish);
-    return EncodeVorbis(pcm);
+    return EncodeClip(pcm);
 }
 
 namespace {
@@ -183,7 +183,8 @@ Pcm SynthesiseCall(const std::vector<CallSegment>& segments, int rate) {
         const size_t start = size_t(s.at * rate), length = size_t(s.dur * rate);
         double phase = 0;
         Resonator res[3];
-        const double attack = std::max(0.005, s.dur * 0.1), release = std::max(0.01, s.dur * 0.25);
+        const double attack = std::clamp(s.dur * 0.1, 0.005, 0.03),
+                     release = std::max(0.01, s.dur * 0.25);
         for (size_t i = 0; i < length && start + i < pcm.samples.size(); ++i) {
             const double t = double(i) / rate, u = double(i) / double(length);
             double f0 = Along(s.f0, u);
@@ -226,7 +227,7 @@ Bytes CallClip(const std::vector<CallSegment>& segments) {
     Finish finish;
     finish.threshold = 0.01;
     FinishClip(pcm, finish);
-    return EncodeVorbis(pcm);
+    return EncodeClip(pcm);
 }
 
 std::string ProgramVersion(const std::string& program) {
