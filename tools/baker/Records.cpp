@@ -301,7 +301,7 @@ void Screens(Writer& w, Lang l) {
     w.ThingList(l, In("instruments", l, "all"), cat.ThingsOf("instrument"));
     w.ThingList(l, In("sizes", l, "names"), cat.ThingsOf("size"));
     for (const char* category : {"fruit", "vehicle", "object"})
-        w.ThingList(l, In("things", l, std::string("all_") + category), cat.ThingsOf(category));
+        w.ThingList(l, In("lists", l, category), cat.ThingsOf(category));
 
     for (const auto& [key, title] : cat.titles)
         if (!title.text[int(l)].text.empty()) w.SpokenTitle(l, key, title.text[int(l)]);
