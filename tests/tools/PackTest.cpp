@@ -169,6 +169,17 @@ TEST_F(ShippedPack, EveryPictureAndClipIsFitToShow) {
         }
     EXPECT_GT(pictures, 200);
     EXPECT_GT(clips, 800);
+
+    // UI effects may be shorter than a word, but they too must sound at once and not clip.
+    int effects = 0;
+    for (const auto& e : fs::directory_iterator(kPack / "effects")) {
+        ++effects;
+        const auto pcm = tumbalo::baker::DecodeVorbis(read(e.path()));
+        EXPECT_GT(pcm.Seconds(), 0.05) << e.path();
+        const std::string problem = tumbalo::baker::testing::ClipProblem(pcm);
+        EXPECT_TRUE(problem.empty() || problem.rfind("lasts", 0) == 0) << e.path() << ": " << problem;
+    }
+    EXPECT_GE(effects, 5);
 }
 
 }  // namespace

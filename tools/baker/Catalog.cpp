@@ -135,6 +135,8 @@ public:
         } else if (j.is_object()) {
             s.text = String(j, "text", field, true);
             s.say = String(j, "say", field, false);
+            s.voice = String(j, "voice", field, false);
+            if (!s.voice.empty() && s.voice != "male") Error(field + ".voice", "must be \"male\"");
         } else {
             Error(field, "must be a text or { \"text\": ..., \"say\": ... }");
         }
@@ -167,6 +169,26 @@ std::optional<std::array<float, 4>> ParseHex(const std::string& hex) {
         c[i] = float(std::stoi(part, nullptr, 16)) / 255.0f;
     }
     return c;
+}
+
+std::optional<InstrumentSound> ReadPhrase(Reader& r, const json& j, const std::string& field) {
+    if (!j.is_object()) {
+        r.Error(field, "must be an object");
+        return std::nullopt;
+    }
+    InstrumentSound s;
+    s.program = int(r.Number(j, "program", field, 0));
+    if (j.contains("notes"))
+        for (double n : r.Numbers(j["notes"], field + ".notes"))
+            s.notes.push_back(int(n));
+    if (j.contains("drums"))
+        for (double n : r.Numbers(j["drums"], field + ".drums"))
+            s.drums.push_back(int(n));
+    s.legato = r.Bool(j, "legato", field, false);
+    s.step = int(r.Number(j, "step", field, 240));
+    if (s.notes.empty() && s.drums.empty()) r.Error(field, "needs \"notes\" or \"drums\"");
+    if (s.step < 30 || s.step > 1920) r.Error(field + ".step", "must be 30 to 1920 ticks");
+    return s;
 }
 
 void LoadThings(Catalog& cat, Diagnostics& diag) {
@@ -220,24 +242,7 @@ void LoadThings(Catalog& cat, Diagnostics& diag) {
                 r.Error(f + ".letters", "must be false or { \"es\": [...], \"en\": [...] }");
             }
         }
-        if (auto it = e.find("sound"); it != e.end()) {
-            if (!it->is_object()) {
-                r.Error(f + ".sound", "must be an object");
-            } else {
-                InstrumentSound s;
-                s.program = int(r.Number(*it, "program", f + ".sound", 0));
-                if (it->contains("notes"))
-                    for (double n : r.Numbers((*it)["notes"], f + ".sound.notes"))
-                        s.notes.push_back(int(n));
-                if (it->contains("drums"))
-                    for (double n : r.Numbers((*it)["drums"], f + ".sound.drums"))
-                        s.drums.push_back(int(n));
-                s.legato = r.Bool(*it, "legato", f + ".sound", false);
-                if (s.notes.empty() && s.drums.empty())
-                    r.Error(f + ".sound", "needs \"notes\" or \"drums\"");
-                t.sound = s;
-            }
-        }
+        if (auto it = e.find("sound"); it != e.end()) t.sound = ReadPhrase(r, *it, f + ".sound");
         cat.things.push_back(std::move(t));
         ++index;
     }
@@ -305,14 +310,15 @@ void LoadSyllables(Catalog& cat, Diagnostics& diag) {
     }
 }
 
-void LoadCalls(Catalog& cat, Diagnostics& diag) {
-    Reader r("calls.json", diag);
-    auto j = r.Load(cat.dir / "calls.json", false);
-    if (!j) return;
-    for (auto& [name, segs] : j->items()) {
-        std::vector<CallSegment> out;
-        int k = 0;
-        for (const json& s : segs) {
+std::vector<CallSegment> ReadSegments(Reader& r, const json& segs, const std::string& name) {
+    std::vector<CallSegment> out;
+    if (!segs.is_array()) {
+        r.Error(name, "must be a list of segments");
+        return out;
+    }
+    int k = 0;
+    for (const json& s : segs) {
+        {
             const std::string field = name + "[" + std::to_string(k++) + "]";
             CallSegment c;
             c.at = r.Number(s, "at", field, 0);
@@ -344,7 +350,30 @@ void LoadCalls(Catalog& cat, Diagnostics& diag) {
             if (c.source != "sine" && c.formants.empty()) r.Error(field + ".formants", "missing");
             out.push_back(c);
         }
-        cat.calls[name] = std::move(out);
+    }
+    return out;
+}
+
+void LoadCalls(Catalog& cat, Diagnostics& diag) {
+    Reader r("calls.json", diag);
+    auto j = r.Load(cat.dir / "calls.json", false);
+    if (!j) return;
+    for (auto& [name, segs] : j->items())
+        cat.calls[name] = ReadSegments(r, segs, name);
+}
+
+void LoadEffects(Catalog& cat, Diagnostics& diag) {
+    Reader r("effects.json", diag);
+    auto j = r.Load(cat.dir / "effects.json", false);
+    if (!j) return;
+    for (auto& [name, e] : j->items()) {
+        Effect effect;
+        effect.name = name;
+        if (e.contains("phrase")) effect.phrase = ReadPhrase(r, e["phrase"], name + ".phrase");
+        if (e.contains("synth")) effect.segments = ReadSegments(r, e["synth"], name + ".synth");
+        if (!effect.phrase && effect.segments.empty())
+            r.Error(name, "needs a \"phrase\" or a \"synth\"");
+        cat.effects.push_back(std::move(effect));
     }
 }
 
@@ -506,6 +535,7 @@ Catalog LoadCatalog(const std::filesystem::path& dir, Diagnostics& diag) {
     LoadCalls(cat, diag);
     LoadColouring(cat, diag);
     LoadUi(cat, diag);
+    LoadEffects(cat, diag);
     LoadTexts(cat, diag);
     LoadRequirements(cat, diag);
     return cat;

@@ -24,14 +24,22 @@ inline const char* LangName(Lang l) {
 struct Spoken {
     std::string text;
     std::string say;
+    std::string voice;  // "male" for the second voice; empty for the usual one
     const std::string& Say() const { return say.empty() ? text : say; }
 };
+
+inline Spoken Plain(std::string text) {
+    Spoken s;
+    s.text = std::move(text);
+    return s;
+}
 
 struct InstrumentSound {
     int program = 0;
     std::vector<int> notes;
     std::vector<int> drums;
     bool legato = false;
+    int step = 240;  // ticks from one note to the next (480 a beat)
 };
 
 struct Thing {
@@ -71,6 +79,14 @@ struct CallSegment {
     std::vector<std::array<double, 3>> formants;
     double vibratoRate = 0, vibratoDepth = 0, tremoloRate = 0, tremoloDepth = 0;
     double noise = 0, gain = 1;
+};
+
+// A sound effect of the UI (a click, a right or wrong answer, a pop): a short phrase or a
+// synthesised sound.
+struct Effect {
+    std::string name;
+    std::optional<InstrumentSound> phrase;
+    std::vector<CallSegment> segments;
 };
 
 struct Region {
@@ -129,6 +145,7 @@ struct Catalog {
     std::vector<Drawing> drawings;
     int drawingSize = 768;
     std::vector<UiArt> ui;
+    std::vector<Effect> effects;
     Requirements req;
 
     // texts.json

@@ -139,12 +139,13 @@ std::string PackPlan::Voice(Lang lang, const std::string& kind, const std::strin
                             const Spoken& text) {
     const std::string path = kind.empty() ? paths::Voice(lang, id) : paths::Voice(lang, kind, id);
     if (Has(path)) return path;
-    const std::string say = text.Say();
+    const std::string say = text.Say(), variant = text.voice;
     Add({path,
-         std::string(recipe::kVoice) + "|" + src.voiceVersion + "|" + src.voice.VoiceFor(lang) +
-             "|" + std::to_string(src.voice.speed) + "|" + std::to_string(src.voice.pitch) + "|" +
-             std::to_string(src.voice.gap) + "|" + say,
-         [say, lang, voice = src.voice] { return SpeakClip(say, lang, voice); }});
+         std::string(recipe::kVoice) + "|" + src.voiceVersion + "|" +
+             src.voice.VoiceFor(lang, variant) + "|" + std::to_string(src.voice.speed) + "|" +
+             std::to_string(src.voice.PitchFor(variant)) + "|" + std::to_string(src.voice.gap) +
+             "|" + say,
+         [say, lang, variant, voice = src.voice] { return SpeakClip(say, lang, voice, variant); }});
     return path;
 }
 
@@ -159,7 +160,7 @@ std::string PackPlan::ThingSound(const Thing& t) {
         const InstrumentSound s = *t.sound;
         std::string key = std::string(recipe::kInstrument) + "|" + src.synthVersion + "|" +
                           src.soundfontStamp + "|" + std::to_string(s.program) + "|" +
-                          std::to_string(s.legato);
+                          std::to_string(s.legato) + "|" + std::to_string(s.step);
         for (int n : s.notes)
             key += "," + std::to_string(n);
         key += "|";
@@ -324,6 +325,32 @@ void PlanColouring(PackPlan& plan) {
     }
 }
 
+void PlanEffects(PackPlan& plan) {
+    for (const Effect& e : plan.cat.effects) {
+        const std::string path = "effects/" + e.name + ".ogg";
+        if (e.phrase) {
+            const InstrumentSound s = *e.phrase;
+            std::string key = std::string(recipe::kInstrument) + "|" + plan.src.synthVersion + "|" +
+                              plan.src.soundfontStamp + "|" + std::to_string(s.program) + "|" +
+                              std::to_string(s.legato) + "|" + std::to_string(s.step);
+            for (int n : s.notes)
+                key += "," + std::to_string(n);
+            key += "|";
+            for (int n : s.drums)
+                key += "," + std::to_string(n);
+            plan.Add({path, key, [s, synth = plan.src.synth] { return InstrumentClip(s, synth); }});
+        } else {
+            const std::vector<CallSegment> segs = e.segments;
+            ordered_json key = ordered_json::array();
+            for (const CallSegment& c : segs)
+                key.push_back({c.at, c.dur, c.source, c.f0, c.formants, c.vibratoRate,
+                               c.vibratoDepth, c.tremoloRate, c.tremoloDepth, c.noise, c.gain});
+            plan.Add({path, std::string(recipe::kCall) + "|" + key.dump(),
+                      [segs] { return CallClip(segs); }});
+        }
+    }
+}
+
 void PlanFonts(PackPlan& plan) {
     for (const char* name :
          {"Andika-Regular.ttf", "Andika-Bold.ttf", "Andika-Italic.ttf", "Andika-BoldItalic.ttf"}) {
@@ -351,6 +378,7 @@ void PlanMedia(PackPlan& plan) {
     PlanUi(plan);
     PlanJigsaw(plan);
     PlanColouring(plan);
+    PlanEffects(plan);
     PlanFonts(plan);
 }
 

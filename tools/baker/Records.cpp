@@ -88,7 +88,7 @@ public:
     // `article` is set ("el perro"), since the question puts it after "¿Dónde está".
     std::string NameTitle(Lang l, const baker::Thing& t, bool article) {
         if (article && l == Lang::Es) {
-            Spoken s{t.esArticle + " " + t.word[0].text, {}};
+            Spoken s = Plain(t.esArticle + " " + t.word[0].text);
             if (!t.word[0].say.empty()) s.say = t.esArticle + " " + t.word[0].say;
             return Title(In("titles", l, "named_" + t.id), s.text,
                          plan.Voice(l, "title", "named_" + t.id, s));
@@ -109,7 +109,7 @@ public:
 
     std::string ColourTitle(Lang l, const Colour& c) {
         return Title(In("titles", l, "colour_" + c.id), c.word[int(l)],
-                     plan.Voice(l, "colour", c.id, {c.word[int(l)], {}}));
+                     plan.Voice(l, "colour", c.id, Plain(c.word[int(l)])));
     }
 
     std::string SpokenTitle(Lang l, const std::string& key, const Spoken& s) {
@@ -246,7 +246,7 @@ void Colours(Writer& w, Lang l) {
         ordered_json j{{"type", "ColorData"}};
         j["color"] = c.rgba;
         j["text"] = c.word[int(l)];
-        j["audio"] = w.plan.Voice(l, "colour", c.id, {c.word[int(l)], {}});
+        j["audio"] = w.plan.Voice(l, "colour", c.id, Plain(c.word[int(l)]));
         w.plan.AddRecord(In("colours", l, c.id), j);
         std::vector<const Thing*> things;
         for (const Thing& t : w.cat.things)
@@ -369,13 +369,13 @@ void Classic(Writer& w, Lang l) {
     std::vector<std::string> sizes;
     for (size_t k = 0; k < cat.classicSizes[int(l)].size(); ++k)
         sizes.push_back(w.SpokenTitle(l, "classic_size_" + std::to_string(k),
-                                      {cat.classicSizes[int(l)][k], {}}));
+                                      Plain(cat.classicSizes[int(l)][k])));
     w.Titles(In("classic", l, "sizes"), "TitleDataArray", "titles", sizes);
     if (l == Lang::En) {
         std::vector<std::string> sup;
         for (size_t k = 0; k < cat.classicSuperlatives.size(); ++k)
             sup.push_back(w.SpokenTitle(l, "classic_superlative_" + std::to_string(k),
-                                        {cat.classicSuperlatives[k], {}}));
+                                        Plain(cat.classicSuperlatives[k])));
         w.Titles(In("classic", l, "size_superlatives"), "TitleDataArray", "titles", sup);
     }
     for (size_t k = 0; k < cat.classicSizeScale.size(); ++k) {

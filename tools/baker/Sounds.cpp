@@ -13,11 +13,13 @@
 
 namespace tumbalo::baker {
 
-Bytes SpeakClip(const std::string& text, Lang lang, const VoiceSettings& voice) {
+Bytes SpeakClip(const std::string& text, Lang lang, const VoiceSettings& voice,
+                const std::string& variant) {
     if (text.empty()) throw std::runtime_error("nothing to say");
-    const ProcessResult r = RunProcess(
-        {voice.program, "-v", voice.VoiceFor(lang), "-s", std::to_string(voice.speed), "-p",
-         std::to_string(voice.pitch), "-g", std::to_string(voice.gap), "--stdout", text});
+    const ProcessResult r =
+        RunProcess({voice.program, "-v", voice.VoiceFor(lang, variant), "-s",
+                    std::to_string(voice.speed), "-p", std::to_string(voice.PitchFor(variant)),
+                    "-g", std::to_string(voice.gap), "--stdout", text});
     if (r.exitCode != 0)
         throw std::runtime_error(voice.program + " failed (" + std::to_string(r.exitCode) +
                                  "): " + r.err);
@@ -70,7 +72,7 @@ Bytes PhraseMidi(const InstrumentSound& sound) {
         PutVarLen(track, 0);
         track.insert(track.end(), {uint8_t(0xC0 | channel), uint8_t(sound.program & 0x7F)});
     }
-    const int step = ticks / 2;
+    const int step = sound.step;
     uint32_t pending = 0;  // ticks of rest before the next note
     for (size_t i = 0; i < notes.size(); ++i) {
         const bool last = i + 1 == notes.size();

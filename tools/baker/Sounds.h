@@ -12,11 +12,17 @@ namespace tumbalo::baker {
 struct VoiceSettings {
     std::string program = "espeak-ng";
     int speed = 140, pitch = 70, gap = 2;
-    std::string VoiceFor(Lang lang) const { return lang == Lang::Es ? "es-419+f5" : "en-us+f5"; }
+    int malePitch = 45;
+    std::string VoiceFor(Lang lang, const std::string& variant = {}) const {
+        const bool male = variant == "male";
+        return std::string(lang == Lang::Es ? "es-419" : "en-us") + (male ? "+m3" : "+f5");
+    }
+    int PitchFor(const std::string& variant) const { return variant == "male" ? malePitch : pitch; }
 };
 
 // Speaks `text` (espeak's [[...]] phoneme input allowed) and returns the finished Ogg clip.
-Bytes SpeakClip(const std::string& text, Lang lang, const VoiceSettings& voice);
+Bytes SpeakClip(const std::string& text, Lang lang, const VoiceSettings& voice,
+                const std::string& variant = {});
 
 struct SynthSettings {
     std::string program = "fluidsynth";
