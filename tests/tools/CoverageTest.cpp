@@ -132,6 +132,12 @@ const BrokenCase kBroken[] = {
     {"DuplicateId", [](SmallCatalog& c, auto&) { ThingById(c, "bici")["id"] = "barco"; },
      "'barco'.id: used twice"},
 
+    {"EffectWithNothingToPlay", [](SmallCatalog& c, auto&) { c.effects["beep"] = json::object(); },
+     "effects.json: beep: needs a \"phrase\" or a \"synth\""},
+    {"EffectNameNotAFileName",
+     [](SmallCatalog& c, auto&) { c.effects["Big Bang"] = c.effects["click"]; },
+     "effects.json: Big Bang: must be lower-case ASCII"},
+
     // Files that cannot be read.
     {"ThingsNotAList", [](SmallCatalog& c, auto&) { c.things = json::object(); },
      "catalog.json: things: missing, or not a list"},

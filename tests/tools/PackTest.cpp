@@ -177,7 +177,8 @@ TEST_F(ShippedPack, EveryPictureAndClipIsFitToShow) {
         const auto pcm = tumbalo::baker::DecodeVorbis(read(e.path()));
         EXPECT_GT(pcm.Seconds(), 0.05) << e.path();
         const std::string problem = tumbalo::baker::testing::ClipProblem(pcm);
-        EXPECT_TRUE(problem.empty() || problem.rfind("lasts", 0) == 0) << e.path() << ": " << problem;
+        EXPECT_TRUE(problem.empty() || problem.rfind("lasts", 0) == 0)
+            << e.path() << ": " << problem;
     }
     EXPECT_GE(effects, 5);
 }

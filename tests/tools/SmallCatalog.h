@@ -93,6 +93,7 @@ struct SmallCatalog {
         json::parse(R"({ "size": 64, "drawings": [ { "id": "sol", "es": "sol", "en": "sun",
       "regions": [ { "id": "disco", "colour": "rojo", "d": "M32 8 A24 24 0 1 1 31.9 8 Z",
                      "children": [ { "id": "centro", "colour": "rojo", "d": "M32 24 A8 8 0 1 1 31.9 24 Z" } ] } ] } ] })");
+    json effects = json::parse(R"({ "click": { "phrase": { "drums": [76], "step": 120 } } })");
     json ui = json::parse(
         R"({ "ui": [ { "name": "button_red", "kind": "button", "colour": "#E53935", "size": [120, 60] } ] })");
     json requirements = json::parse(R"({
@@ -113,6 +114,7 @@ struct SmallCatalog {
         WriteText(cat / "texts.json", texts.dump(2));
         WriteText(cat / "colouring.json", colouring.dump(2));
         WriteText(cat / "ui.json", ui.dump(2));
+        WriteText(cat / "effects.json", effects.dump(2));
         WriteText(cat / "requirements.json", requirements.dump(2));
         const char* fills[] = {"#DD2E44", "#3B88C3", "#77B255", "#FFCC4D", "#F4900C"};
         for (int i = 1; i <= 10; ++i) {

@@ -335,6 +335,12 @@ void CheckUi(const Catalog& cat, const Sources& src, Diagnostics& diag) {
     }
 }
 
+void CheckEffects(const Catalog& cat, Diagnostics& diag) {
+    for (const Effect& e : cat.effects)
+        if (e.name != paths::FileKey(e.name))
+            diag.Error("effects.json", e.name, "must be lower-case ASCII letters, digits or _");
+}
+
 }  // namespace
 
 void CheckCoverage(const Catalog& cat, const Sources& src, Diagnostics& diag) {
@@ -349,6 +355,7 @@ void CheckCoverage(const Catalog& cat, const Sources& src, Diagnostics& diag) {
     CheckTexts(cat, diag);
     CheckPuzzle(cat, diag);
     CheckUi(cat, src, diag);
+    CheckEffects(cat, diag);
 }
 
 }  // namespace tumbalo::baker
