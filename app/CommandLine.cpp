@@ -16,9 +16,23 @@ Options:
   --assets DIR      the hand-edited assets folder (default: the one this build came from)
   --pack DIR        the baked content folder, searched after the assets folder
   --scene NAME      start with this scene instead of the first of the scene list
+  --lang es|en      play in Spanish or English (default: the device's language)
   --seed N          seed the random source, for a repeatable run
-  --headless        run without a window
+  --window WxH      the window's size in pixels (default 1280x720)
+  --fullscreen      fill the screen
+  --headless        run without a window or a sound device
   --seconds S       stop after S seconds of game time
+  --screenshots DIR (headless) write a PNG of the screen into DIR every T seconds
+  --every T         the screenshot interval in seconds of game time (default 1)
+  --input FILE      replay a JSON list of timed pointer actions:
+                      { "actions": [ { "at": 1.0, "tap": [960, 540] },
+                                     { "at": 2.0, "press": [100, 200] },
+                                     { "at": 2.5, "move": [300, 200] },
+                                     { "at": 3.0, "release": [300, 200] } ] }
+                    "at" is seconds of game time; positions are pixels of the 1920x1080
+                    screen counted from its top left corner, as on a screenshot
+  --trace FILE      write one JSON line per scene load and unload, sound started and stopped,
+                    log line and screenshot
   --log             print the debug log to stderr
   --strict          exit with status 1 if any problem was found in the data
   --help            show this text
@@ -70,6 +84,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             double s = 0;
             if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number");
             o.seconds = s;
+        } else if (a == "--lang") {
+            if (!value(o.lang) || (o.lang != "es" && o.lang != "en"))
+                return fail("--lang takes es or en");
+        } else if (a == "--window") {
+            double w = 0, h = 0;
+            const auto at = value(v) ? v.find('x') : std::string::npos;
+            if (at == std::string::npos || !ParseNumber(v.substr(0, at), w) ||
+                !ParseNumber(v.substr(at + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
+                return fail("--window takes WIDTHxHEIGHT, e.g. 1280x720");
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
+            o.windowGiven = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--screenshots") {
+            if (!value(o.screenshotsDir)) return fail("--screenshots needs a folder");
+        } else if (a == "--every") {
+            double t = 0;
+            if (!value(v) || !ParseNumber(v, t) || t <= 0) return fail("--every needs a number of seconds");
+            o.every = t;
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return fail("--input needs a file");
+        } else if (a == "--trace") {
+            if (!value(o.traceFile)) return fail("--trace needs a file");
         } else if (a == "--log") {
             o.log = true;
         } else if (a == "--strict") {

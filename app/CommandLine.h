@@ -17,6 +17,15 @@ struct Options {
     std::optional<double> seconds;
     bool log = false;
     bool strict = false;
+    std::string lang;  // "es" or "en"; empty: the device's language
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool windowGiven = false;
+    bool fullscreen = false;
+    std::string screenshotsDir;
+    double every = 1.0;
+    std::string inputFile;
+    std::string traceFile;
 };
 
 struct ParseResult {

@@ -1,14 +1,13 @@
 // The tumbalo executable: command line, boot, main loop.
 
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
+#include "app/Runner.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -17,40 +16,11 @@
 
 namespace {
 
-constexpr float kFixedStep = 1.0f / 60.0f;
-
 void ConfigureAssets(engine::World& world, const app::Options& options) {
     std::vector<std::filesystem::path> paths;
     paths.emplace_back(options.assetsDir.empty() ? TUMBALO_ASSETS_DIR : options.assetsDir);
     paths.emplace_back(options.packDir.empty() ? TUMBALO_PACK_DIR : options.packDir);
     world.Assets().SetSearchPaths(std::move(paths));
-}
-
-int Play(engine::World& world, const app::Options& options) {
-    if (!world.Scenes().LoadSceneList()) return 1;
-    const auto& list = world.Scenes().SceneList();
-    const std::string first = !options.scene.empty() ? options.scene
-                              : list.empty()         ? std::string()
-                                                     : list.front().name;
-    if (first.empty()) {
-        std::fprintf(stderr, "tumbalo: the scene list is empty\n");
-        return 1;
-    }
-    if (!world.Scenes().LoadSceneImmediately(first)) return 1;
-    if (!options.headless)
-        std::fprintf(stderr, "tumbalo: no window backend in this build; running headless\n");
-
-    const bool paced = !options.headless;
-    const auto frames = options.seconds ? static_cast<long>(*options.seconds / kFixedStep + 0.5) : -1;
-    auto next = std::chrono::steady_clock::now();
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-        world.Step(kFixedStep);
-        if (paced) {
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
-        }
-    }
-    return 0;
 }
 
 }  // namespace
@@ -82,7 +52,7 @@ int main(int argc, char** argv) {
     if (options.seed) engine::Random::SetSeed(*options.seed);
     world.GetDiagnostics().AddListener(
         [](const engine::Diagnostic& d) { std::fprintf(stderr, "%s\n", d.ToString().c_str()); });
-    const int status = Play(world, options);
+    const int status = app::RunGame(world, options);
     if (status != 0) return status;
     return options.strict && !world.GetDiagnostics().Empty() ? 1 : 0;
 }

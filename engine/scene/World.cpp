@@ -364,6 +364,17 @@ bool World::HasScheduledWork() const {
     return false;
 }
 
+double World::SecondsUntilNextDue() const {
+    if (scenes.HasPending() || assets->HasPending()) return 0.0;
+    for (const auto& probe : workProbes)
+        if (probe()) return 0.0;
+    double soonest = tasks.SecondsUntilNextResume();
+    for (const auto& invoke : invokes)
+        if (invoke.operation && time.timeScale > 0)
+            soonest = std::min(soonest, (invoke.due - time.time) / time.timeScale);
+    return std::max(soonest, 0.0);
+}
+
 void World::BeginFrame(float unscaledDelta) {
     time.unscaledDeltaTime = unscaledDelta;
     time.deltaTime = unscaledDelta * time.timeScale;

@@ -171,6 +171,9 @@ public:
     // True while something still needs frames to run: a task waiting, a pending load, a
     // running service. The live loop sleeps when nothing does.
     bool HasScheduledWork() const;
+    // Real seconds until the next frame has something to do (a task or delayed call coming due);
+    // 0 when the next frame must run at once.
+    double SecondsUntilNextDue() const;
     void AddWorkProbe(std::function<bool()> probe) { workProbes.push_back(std::move(probe)); }
 
     // Delayed calls of a component's own operation (SceneComponent::Invoke).

@@ -145,6 +145,24 @@ void TaskScheduler::ResumeEndOfFrameWaits() {
     if (iterating == 0 && needsCompaction) Compact();
 }
 
+double TaskScheduler::SecondsUntilNextResume() const {
+    double soonest = 1e9;
+    for (const auto& s : tasks) {
+        if (s->ended) continue;
+        switch (s->wait) {
+            case WaitKind::ScaledSeconds:
+                if (time.timeScale > 0)
+                    soonest = std::min(soonest, (s->deadline - time.time) / time.timeScale);
+                break;
+            case WaitKind::RealSeconds:
+                soonest = std::min(soonest, s->deadline - time.unscaledTime);
+                break;
+            default: return 0.0;
+        }
+    }
+    return std::max(soonest, 0.0);
+}
+
 void TaskScheduler::Compact() {
     std::erase_if(tasks, [](const std::unique_ptr<TaskState>& s) { return s->ended; });
     needsCompaction = false;

@@ -51,6 +51,9 @@ public:
     void StopEverything();
     bool IsRunning(TaskHandle handle) const;
     std::size_t Count() const { return byId.size(); }
+    // Real seconds until some task can resume: 0 when one waits for a frame, the end of a frame
+    // or a predicate; a very large number when none waits at all.
+    double SecondsUntilNextResume() const;
 
     // Frame steps: tasks waiting for a frame, seconds or a predicate; then those waiting for the
     // end of the frame.

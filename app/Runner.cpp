@@ -1,0 +1,159 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "app/InputScript.h"
+#include "app/Trace.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlVideo.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+struct Session {
+    engine::World& world;
+    const Options& options;
+    engine::Input& input;
+    engine::Renderer& renderer;
+    std::unique_ptr<engine::SdlVideo> video;
+    std::optional<InputReplay> replay;
+    std::unique_ptr<Trace> trace;
+    int shots = 0;
+
+    void TakeScreenshot() {
+        if (!video || options.screenshotsDir.empty()) return;
+        char name[64];
+        std::snprintf(name, sizeof name, "shot-%04d-t%07.2f.png", shots++, world.GetTime().time);
+        const auto file = std::filesystem::path(options.screenshotsDir) / name;
+        if (video->SaveScreenshot(file) && trace) trace->Screenshot(file);
+    }
+
+    int RunHeadless() {
+        const double seconds = options.seconds.value_or(10.0);
+        const auto frames = static_cast<long>(std::ceil(seconds / kHeadlessStep - 1e-6));
+        double nextShot = 0.0;
+        for (long frame = 0; frame < frames; ++frame) {
+            if (replay) replay->Feed(input, world.GetTime().time);
+            world.Step(kHeadlessStep);
+            if (!options.screenshotsDir.empty() && world.GetTime().time + 1e-6 >= nextShot) {
+                video->Present(renderer.Current());
+                TakeScreenshot();
+                nextShot += options.every;
+            }
+        }
+        return 0;
+    }
+
+    int RunWindow() {
+        const double refresh = video->RefreshRate() > 0 ? video->RefreshRate() : 60.0;
+        const double framePeriod = 1.0 / refresh;
+        auto previous = Clock::now();
+        bool first = true;
+        bool slept = false;
+        while (video->PumpEvents(world)) {
+            const auto frameStart = Clock::now();
+            if (replay) replay->Feed(input, world.GetTime().time);
+            const double elapsed = Seconds(frameStart - previous);
+            previous = frameStart;
+            // After an idle sleep the whole slept time passes at once; otherwise a stall of the
+            // machine is capped so that a wait does not pass in one frame.
+            if (slept)
+                world.Step(static_cast<float>(elapsed));
+            else
+                world.StepLive(elapsed);
+            if (options.seconds && world.GetTime().time >= *options.seconds) break;
+
+            const bool draw = first || renderer.Changed();
+            first = false;
+            if (draw) video->Present(renderer.Current());
+
+            double idle = world.SecondsUntilNextDue();
+            if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
+            if (input.HasQueuedEvents()) idle = 0;
+            slept = false;
+            if (!draw && idle > framePeriod) {
+                video->WaitForEvents(std::min(idle, 5.0));
+                slept = true;
+            } else {
+                // Presenting waits for the display where there is vsync; where there is none
+                // (the software renderer), keep to the display's pace anyway.
+                const double spent = Seconds(Clock::now() - frameStart);
+                if (spent < framePeriod)
+                    std::this_thread::sleep_for(std::chrono::duration<double>(framePeriod - spent));
+            }
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+int RunGame(engine::World& world, const Options& options) {
+    if (!world.Scenes().LoadSceneList()) return 1;
+    const auto& list = world.Scenes().SceneList();
+    const std::string first = !options.scene.empty() ? options.scene
+                              : list.empty()         ? std::string()
+                                                     : list.front().name;
+    if (first.empty()) {
+        std::fprintf(stderr, "tumbalo: the scene list is empty\n");
+        return 1;
+    }
+
+    Session session{world, options, world.GetService<engine::Input>(),
+                    world.GetService<engine::Renderer>(), nullptr, std::nullopt, nullptr};
+    if (!options.inputFile.empty()) {
+        std::string error;
+        auto actions = ReadInputScript(options.inputFile, world.GetScreen().height, error);
+        if (!actions) {
+            std::fprintf(stderr, "tumbalo: %s\n", error.c_str());
+            return 2;
+        }
+        session.replay.emplace(std::move(*actions));
+    }
+    if (!options.traceFile.empty()) {
+        session.trace = std::make_unique<Trace>(options.traceFile, world);
+        if (!session.trace->ok()) {
+            std::fprintf(stderr, "tumbalo: cannot write the trace '%s'\n", options.traceFile.c_str());
+            return 2;
+        }
+    }
+
+    engine::VideoOptions video;
+    video.headless = options.headless;
+    video.fullscreen = options.fullscreen;
+    video.screenWidth = world.GetScreen().width;
+    video.screenHeight = world.GetScreen().height;
+    video.windowWidth = options.windowGiven || !options.headless ? options.windowWidth : video.screenWidth;
+    video.windowHeight = options.windowGiven || !options.headless ? options.windowHeight : video.screenHeight;
+    session.video = engine::SdlVideo::Create(video, world.Assets());
+    bool headless = options.headless;
+    if (!session.video && !headless) {
+        std::fprintf(stderr, "tumbalo: no window could be opened; running headless\n");
+        headless = true;
+        video.headless = true;
+        video.windowWidth = video.screenWidth;
+        video.windowHeight = video.screenHeight;
+        session.video = engine::SdlVideo::Create(video, world.Assets());
+    }
+    if (!session.video) {
+        std::fprintf(stderr, "tumbalo: cannot draw at all\n");
+        return 1;
+    }
+
+    if (!world.Scenes().LoadSceneImmediately(first)) return 1;
+    return headless ? session.RunHeadless() : session.RunWindow();
+}
+
+}  // namespace app

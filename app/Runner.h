@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// Boots the first scene and runs the frame loop: in a window paced by the display (a still
+// screen sleeps until the next input or due timer), or headless with a fixed step, writing
+// screenshots. Returns the process's exit status.
+int RunGame(engine::World& world, const Options& options);
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "app/Trace.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace app {
+
+Trace::Trace(const std::filesystem::path& file, engine::World& world) : world(world), out(file) {
+    if (!out) return;
+    world.Scenes().AddSceneLoadedListener(
+        [this](const engine::Scene& s) { Write("scene_loaded", "scene", s.Name()); });
+    world.Scenes().AddSceneUnloadedListener(
+        [this](const engine::Scene& s) { Write("scene_unloaded", "scene", s.Name()); });
+    logListener = engine::Log::AddListener([this](const engine::LogEntry& e) {
+        static const char* kLevels[] = {"debug", "warning", "error"};
+        Write("log", "level", kLevels[static_cast<int>(e.level)], "text", e.text);
+    });
+}
+
+Trace::~Trace() { engine::Log::RemoveListener(logListener); }
+
+void Trace::Screenshot(const std::filesystem::path& file) { Write("screenshot", "file", file.string()); }
+
+void Trace::Write(const std::string& event, const std::string& key, const std::string& value,
+                  const std::string& key2, const std::string& value2) {
+    if (!out) return;
+    nlohmann::ordered_json line;
+    line["time"] = world.GetTime().time;
+    line["frame"] = world.GetTime().frameCount;
+    line["event"] = event;
+    line[key] = value;
+    if (!key2.empty()) line[key2] = value2;
+    out << line.dump() << '\n';
+    out.flush();
+}
+
+}  // namespace app

@@ -1,0 +1,229 @@
+#include "engine/platform/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/assets/Sprite.h"
+#include "engine/base/Text.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+// A point of a quad from its parameters (a, b in 0..1 from the bottom left corner).
+Vector2 At(const ScreenQuad& q, float a, float b) {
+    const Vector2 o = q.corners[0], u = q.corners[3] - q.corners[0], v = q.corners[1] - q.corners[0];
+    return o + u * a + v * b;
+}
+
+// Bilinear sample of an RGBA surface at texture coordinates (x right, y down, in pixels).
+std::array<float, 4> Sample(const SDL_Surface* s, float x, float y) {
+    x = std::clamp(x - 0.5f, 0.0f, static_cast<float>(s->w - 1));
+    y = std::clamp(y - 0.5f, 0.0f, static_cast<float>(s->h - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, s->w - 1), y1 = std::min(y0 + 1, s->h - 1);
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    auto px = [&](int px, int py) {
+        return static_cast<const Uint8*>(s->pixels) + py * s->pitch + px * 4;
+    };
+    std::array<float, 4> out{};
+    for (int c = 0; c < 4; ++c) {
+        const float top = px(x0, y0)[c] * (1 - fx) + px(x1, y0)[c] * fx;
+        const float bottom = px(x0, y1)[c] * (1 - fx) + px(x1, y1)[c] * fx;
+        out[static_cast<std::size_t>(c)] = top * (1 - fy) + bottom * fy;
+    }
+    return out;
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const AssetStore& assets, int screenWidth,
+                     int screenHeight)
+    : renderer(renderer),
+      width(screenWidth),
+      height(screenHeight),
+      textures(renderer, assets),
+      text(renderer, assets) {}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    // Black bars around the letterboxed screen, the clear colour on the screen itself.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect screen{0, 0, width, height};
+    SDL_RenderFillRect(renderer, &screen);
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Text)
+            DrawTextItem(item.text);
+        else if (!item.quad.masks.empty())
+            DrawMasked(item.quad);
+        else
+            DrawQuad(item.quad);
+    }
+    textures.Sweep();
+    text.Sweep();
+}
+
+void SdlDrawer::DrawQuad(const engine::DrawQuad& quad) {
+    SDL_Texture* texture = quad.sprite           ? textures.Texture(quad.sprite->Path())
+                           : !quad.texturePath.empty() ? textures.Texture(quad.texturePath)
+                                                       : nullptr;
+    if ((quad.sprite || !quad.texturePath.empty()) && !texture) return;
+    const SDL_Color color = ToSdl(quad.color);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
+    else
+        SDL_SetRenderDrawBlendMode(renderer, ToSdl(quad.blend));
+
+    // A picture rectangle that runs past the picture's edge (a scrolling background) repeats:
+    // split it where the picture wraps, so every piece samples inside 0..1.
+    const float u0 = quad.uv.x, v0 = quad.uv.y, uw = quad.uv.width, vh = quad.uv.height;
+    std::vector<float> us{0.0f, 1.0f}, vs{0.0f, 1.0f};
+    if (texture && uw > 0 && vh > 0) {
+        for (float k = std::floor(u0) + 1; k < u0 + uw; k += 1) us.push_back((k - u0) / uw);
+        for (float k = std::floor(v0) + 1; k < v0 + vh; k += 1) vs.push_back((k - v0) / vh);
+        std::sort(us.begin(), us.end());
+        std::sort(vs.begin(), vs.end());
+    }
+    for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
+            const float a0 = us[i], a1 = us[i + 1], b0 = vs[j], b1 = vs[j + 1];
+            // Texture coordinates of this piece, folded into the picture.
+            const float tu = u0 + uw * (a0 + a1) * 0.5f, tv = v0 + vh * (b0 + b1) * 0.5f;
+            const float fu = std::floor(tu), fv = std::floor(tv);
+            auto texU = [&](float a) { return u0 + uw * a - fu; };
+            auto texV = [&](float b) { return 1.0f - (v0 + vh * b - fv); };
+            const float a[4] = {a0, a0, a1, a1}, b[4] = {b0, b1, b1, b0};
+            SDL_Vertex vertices[4];
+            for (int k = 0; k < 4; ++k) {
+                const Vector2 p = At(quad.quad, a[k], b[k]);
+                vertices[k].position = {p.x, static_cast<float>(height) - p.y};
+                vertices[k].color = color;
+                vertices[k].tex_coord = {texU(a[k]), texV(b[k])};
+            }
+            static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+        }
+    }
+}
+
+// A masked picture is composited on the CPU once per (picture, mask, placement of one in the
+// other): exact on every renderer, and cheap because pieces move with their masks.
+void SdlDrawer::DrawMasked(const engine::DrawQuad& quad) {
+    const std::string picturePath = quad.sprite ? quad.sprite->Path() : quad.texturePath;
+    SDL_Surface* picture = picturePath.empty() ? nullptr : textures.Surface(picturePath);
+    if (!picture) return;
+    const Vector2 p0 = quad.quad.corners[0];
+    const Vector2 pu = quad.quad.corners[3] - p0, pv = quad.quad.corners[1] - p0;
+    const float det = pu.x * pv.y - pu.y * pv.x;
+    if (std::fabs(det) < 1e-6f) return;
+    // Screen point -> picture parameters (s, t).
+    auto toPicture = [&](Vector2 p) {
+        const Vector2 d = p - p0;
+        return Vector2{(d.x * pv.y - d.y * pv.x) / det, (pu.x * d.y - pu.y * d.x) / det};
+    };
+    for (const DrawMask& mask : quad.masks) {
+        if (!mask.sprite) continue;
+        SDL_Surface* shape = textures.Surface(mask.sprite->Path());
+        if (!shape) continue;
+        // The mask's parameter space mapped into the picture's: origin and two axes.
+        const Vector2 origin = toPicture(At(mask.quad, 0, 0));
+        const Vector2 axisA = toPicture(At(mask.quad, 1, 0)) - origin;
+        const Vector2 axisB = toPicture(At(mask.quad, 0, 1)) - origin;
+        auto r = [](float v) { return std::lround(v * 10000.0f); };
+        const std::string key = Str("mask|", picturePath, '|', mask.sprite->Path(), '|', r(origin.x),
+                                    ',', r(origin.y), ',', r(axisA.x), ',', r(axisA.y), ',',
+                                    r(axisB.x), ',', r(axisB.y), '|', r(quad.uv.x), ',', r(quad.uv.y),
+                                    ',', r(quad.uv.width), ',', r(quad.uv.height));
+        SDL_Texture* texture = textures.Derived(key);
+        if (!texture) {
+            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, shape->w, shape->h, 32,
+                                                              SDL_PIXELFORMAT_RGBA32);
+            for (int y = 0; y < shape->h; ++y) {
+                const auto* m = static_cast<const Uint8*>(shape->pixels) + y * shape->pitch;
+                auto* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+                for (int x = 0; x < shape->w; ++x) {
+                    Uint8* px = o + x * 4;
+                    px[0] = px[1] = px[2] = px[3] = 0;
+                    const Uint8 maskAlpha = m[x * 4 + 3];
+                    if (maskAlpha == 0) continue;
+                    const float a = (static_cast<float>(x) + 0.5f) / static_cast<float>(shape->w);
+                    const float b = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(shape->h);
+                    const Vector2 st = origin + axisA * a + axisB * b;
+                    if (st.x < 0 || st.x > 1 || st.y < 0 || st.y > 1) continue;
+                    const float u = quad.uv.x + st.x * quad.uv.width;
+                    const float v = quad.uv.y + st.y * quad.uv.height;
+                    const auto c = Sample(picture, u * static_cast<float>(picture->w),
+                                          (1.0f - v) * static_cast<float>(picture->h));
+                    px[0] = static_cast<Uint8>(c[0] + 0.5f);
+                    px[1] = static_cast<Uint8>(c[1] + 0.5f);
+                    px[2] = static_cast<Uint8>(c[2] + 0.5f);
+                    px[3] = static_cast<Uint8>(c[3] * maskAlpha / 255.0f + 0.5f);
+                }
+            }
+            texture = textures.StoreDerived(key, out);
+            SDL_FreeSurface(out);
+            if (!texture) continue;
+        }
+        SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
+        const SDL_Color color = ToSdl(quad.color);
+        SDL_Vertex vertices[4];
+        static constexpr float kA[4] = {0, 0, 1, 1}, kB[4] = {0, 1, 1, 0};
+        for (int k = 0; k < 4; ++k) {
+            const Vector2 p = At(mask.quad, kA[k], kB[k]);
+            vertices[k].position = {p.x, static_cast<float>(height) - p.y};
+            vertices[k].color = color;
+            vertices[k].tex_coord = {kA[k], 1.0f - kB[k]};
+        }
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+    }
+}
+
+void SdlDrawer::DrawTextItem(const DrawText& item) {
+    const Vector2 bl = item.quad.corners[0], tl = item.quad.corners[1], tr = item.quad.corners[2];
+    const float boxWidth = std::fabs(tr.x - tl.x), boxHeight = std::fabs(tl.y - bl.y);
+    const SdlText::Block block = text.Render(item, static_cast<int>(std::lround(boxWidth)));
+    if (!block.texture) return;
+    const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
+    float x = bl.x, top = tl.y;
+    switch (item.alignment) {
+        case TextAlignment::UpperCenter:
+        case TextAlignment::MiddleCenter:
+        case TextAlignment::LowerCenter: x = bl.x + (boxWidth - w) * 0.5f; break;
+        case TextAlignment::UpperRight:
+        case TextAlignment::MiddleRight:
+        case TextAlignment::LowerRight: x = bl.x + boxWidth - w; break;
+        default: break;
+    }
+    switch (item.alignment) {
+        case TextAlignment::MiddleLeft:
+        case TextAlignment::MiddleCenter:
+        case TextAlignment::MiddleRight: top = bl.y + (boxHeight + h) * 0.5f; break;
+        case TextAlignment::LowerLeft:
+        case TextAlignment::LowerCenter:
+        case TextAlignment::LowerRight: top = bl.y + h; break;
+        default: break;
+    }
+    const SDL_FRect target{std::round(x), std::round(static_cast<float>(height) - top), w, h};
+    SDL_RenderCopyF(renderer, block.texture, nullptr, &target);
+}
+
+}  // namespace engine

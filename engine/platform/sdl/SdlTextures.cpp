@@ -1,0 +1,76 @@
+#include "engine/platform/sdl/SdlTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+
+namespace engine {
+
+SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets)
+    : renderer(renderer), assets(assets) {}
+
+SdlTextures::~SdlTextures() {
+    for (auto& [key, t] : derived) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : textures)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [key, s] : surfaces)
+        if (s) SDL_FreeSurface(s);
+}
+
+SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
+    if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
+    SDL_Surface* converted = nullptr;
+    if (const auto file = assets.Resolve(assetPath)) {
+        if (SDL_Surface* loaded = IMG_Load(file->string().c_str())) {
+            converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    if (!converted) Log::Warning(Str("cannot draw '", assetPath, "': ", IMG_GetError()));
+    surfaces.emplace(assetPath, converted);
+    return converted;
+}
+
+SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
+    if (auto it = textures.find(assetPath); it != textures.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* surface = Surface(assetPath)) {
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    textures.emplace(assetPath, texture);
+    return texture;
+}
+
+SDL_Texture* SdlTextures::Derived(const std::string& key) const {
+    auto it = derived.find(key);
+    if (it == derived.end()) return nullptr;
+    it->second.used = true;
+    return it->second.texture;
+}
+
+SDL_Texture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (auto it = derived.find(key); it != derived.end()) SDL_DestroyTexture(it->second.texture);
+    derived[key] = {texture, true};
+    return texture;
+}
+
+void SdlTextures::Sweep() {
+    for (auto it = derived.begin(); it != derived.end();) {
+        if (!it->second.used) {
+            SDL_DestroyTexture(it->second.texture);
+            it = derived.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

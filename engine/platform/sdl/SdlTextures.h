@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class AssetStore;
+
+// Pictures by asset path, decoded once: as RGBA surfaces (for work on the CPU) and as textures
+// of one renderer. A missing or unreadable file is logged once and then stays absent.
+class SdlTextures {
+public:
+    SdlTextures(SDL_Renderer* renderer, const AssetStore& assets);
+    ~SdlTextures();
+    SdlTextures(const SdlTextures&) = delete;
+    SdlTextures& operator=(const SdlTextures&) = delete;
+
+    SDL_Surface* Surface(const std::string& assetPath);
+    SDL_Texture* Texture(const std::string& assetPath);
+    // A texture made from a surface the caller built, kept under `key` until Forget or the end.
+    SDL_Texture* Derived(const std::string& key) const;
+    SDL_Texture* StoreDerived(const std::string& key, SDL_Surface* surface);
+    // Drops derived textures not used since the last call (called once per drawn frame).
+    void Sweep();
+
+private:
+    SDL_Renderer* renderer;
+    const AssetStore& assets;
+    std::unordered_map<std::string, SDL_Surface*> surfaces;
+    std::unordered_map<std::string, SDL_Texture*> textures;
+    struct DerivedTexture {
+        SDL_Texture* texture;
+        mutable bool used;
+    };
+    std::unordered_map<std::string, DerivedTexture> derived;
+};
+
+}  // namespace engine

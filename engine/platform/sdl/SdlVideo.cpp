@@ -1,0 +1,190 @@
+#include "engine/platform/sdl/SdlVideo.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlDrawer.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, const AssetStore& assets) {
+    std::unique_ptr<SdlVideo> video(new SdlVideo(options, assets));
+    if (!video->Open()) return nullptr;
+    return video;
+}
+
+SdlVideo::SdlVideo(const VideoOptions& options, const AssetStore& assets)
+    : options(options), assets(assets) {}
+
+bool SdlVideo::Open() {
+    const Uint32 systems = options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(systems) != 0) {
+        Log::Error(Str("no window: ", SDL_GetError()));
+        return false;
+    }
+    subsystemsOpen = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Str("no text: ", TTF_GetError()));
+
+    if (options.headless) {
+        offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
+                                                   SDL_PIXELFORMAT_RGBA32);
+        renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
+        software = true;
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow("Tumbalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.windowWidth, options.windowHeight, flags);
+        if (!window) {
+            Log::Error(Str("no window: ", SDL_GetError()));
+            return false;
+        }
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) {
+            Log::Warning(Str("no hardware renderer (", SDL_GetError(), "); drawing in software"));
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            software = true;
+        }
+    }
+    if (!renderer) {
+        Log::Error(Str("no renderer: ", SDL_GetError()));
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer, options.screenWidth, options.screenHeight);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    drawer = std::make_unique<SdlDrawer>(renderer, assets, options.screenWidth, options.screenHeight);
+    return true;
+}
+
+SdlVideo::~SdlVideo() {
+    drawer.reset();  // textures and fonts go before their renderer and TTF_Quit
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (offscreen) SDL_FreeSurface(offscreen);
+    if (window) SDL_DestroyWindow(window);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    if (subsystemsOpen) SDL_QuitSubSystem(options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlVideo::PumpEvents(World& world) {
+    if (options.headless) return true;
+    Input& input = world.GetService<Input>();
+    const float screenHeight = static_cast<float>(options.screenHeight);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // With a logical size set, mouse positions arrive in screen (logical) pixels.
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+                input.Push({e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
+                            {static_cast<float>(e.button.x), screenHeight - static_cast<float>(e.button.y)}});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                input.Move({static_cast<float>(e.motion.x), screenHeight - static_cast<float>(e.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // The first finger is the primary pointer; touch positions are 0..1 of the window.
+                if (e.type == SDL_FINGERDOWN && touchFinger < 0) touchFinger = static_cast<int>(e.tfinger.fingerId);
+                if (static_cast<int>(e.tfinger.fingerId) != touchFinger) break;
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window, &w, &h);
+                float lx = 0, ly = 0;
+                SDL_RenderWindowToLogical(renderer, static_cast<int>(e.tfinger.x * static_cast<float>(w)),
+                                          static_cast<int>(e.tfinger.y * static_cast<float>(h)), &lx, &ly);
+                const Vector2 p{lx, screenHeight - ly};
+                if (e.type == SDL_FINGERDOWN) input.Press(p);
+                if (e.type == SDL_FINGERMOTION) input.Move(p);
+                if (e.type == SDL_FINGERUP) {
+                    input.Release(p);
+                    touchFinger = -1;
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    return true;
+}
+
+void SdlVideo::Present(const DrawList& list) {
+    drawer->Draw(list);
+    last = list;
+    if (window) SDL_RenderPresent(renderer);
+}
+
+bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {
+    // Screenshots always come from the software renderer, so they are the same on every machine.
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight,
+                                                        32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* soft = image ? SDL_CreateSoftwareRenderer(image) : nullptr;
+    bool ok = false;
+    if (soft) {
+        SDL_RenderSetLogicalSize(soft, options.screenWidth, options.screenHeight);
+        {
+            SdlDrawer offscreenDrawer(soft, assets, options.screenWidth, options.screenHeight);
+            offscreenDrawer.Draw(last);
+        }
+        SDL_RenderFlush(soft);
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        ok = IMG_SavePNG(image, file.string().c_str()) == 0;
+        SDL_DestroyRenderer(soft);
+    }
+    if (image) SDL_FreeSurface(image);
+    if (!ok) Log::Error(Str("cannot write the screenshot '", file.string(), "': ", SDL_GetError()));
+    return ok;
+}
+
+void SdlVideo::WaitForEvents(double seconds) {
+    if (options.headless) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+int SdlVideo::RefreshRate() const {
+    if (!window) return 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
+Vector2 SdlVideo::ScreenToWindow(Vector2 screen) const {
+    // The letterbox the renderer's logical size makes: the screen scaled to fit, centred.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const float lw = static_cast<float>(options.screenWidth), lh = static_cast<float>(options.screenHeight);
+    float scale = 0, x = 0, y = 0;
+    if (lw / lh > static_cast<float>(w) / static_cast<float>(h)) {
+        scale = static_cast<float>(w) / lw;
+        y = std::floor((static_cast<float>(h) - std::floor(lh * scale)) / 2.0f);
+    } else {
+        scale = static_cast<float>(h) / lh;
+        x = std::floor((static_cast<float>(w) - std::floor(lw * scale)) / 2.0f);
+    }
+    return {x + screen.x * scale, y + (lh - screen.y) * scale};
+}
+
+std::optional<Color> SdlVideo::PixelAt(int windowX, int windowY) const {
+    if (!offscreen || windowX < 0 || windowY < 0 || windowX >= offscreen->w || windowY >= offscreen->h)
+        return std::nullopt;
+    SDL_RenderFlush(renderer);
+    const auto* p = static_cast<const Uint8*>(offscreen->pixels) + windowY * offscreen->pitch + windowX * 4;
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+}  // namespace engine

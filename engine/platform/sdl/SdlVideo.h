@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class AssetStore;
+class SdlDrawer;
+
+struct VideoOptions {
+    bool headless = false;   // draw into an offscreen image; no display needed
+    int windowWidth = 1280;  // the window (or the offscreen image) in pixels
+    int windowHeight = 720;
+    bool fullscreen = false;
+    int screenWidth = 1920;  // the world's screen: the canvas's reference resolution
+    int screenHeight = 1080;
+};
+
+// A window with a hardware renderer (a software one where there is none), or an offscreen
+// image with the software renderer. The screen is drawn at its reference size and scaled to
+// the window, letterboxed, so pointer positions map back exactly.
+class SdlVideo final : public Platform {
+public:
+    // Nothing (and a log line) when SDL cannot give a window or a renderer.
+    static std::unique_ptr<SdlVideo> Create(const VideoOptions& options, const AssetStore& assets);
+    ~SdlVideo() override;
+
+    bool PumpEvents(World& world) override;
+    void Present(const DrawList& list) override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    void WaitForEvents(double seconds) override;
+    int RefreshRate() const override;
+
+    bool IsSoftware() const { return software; }
+    // The window pixel a screen point (bottom-left origin) lands on.
+    Vector2 ScreenToWindow(Vector2 screen) const;
+    // Reads the pixel last drawn at a window position (tests).
+    std::optional<Color> PixelAt(int windowX, int windowY) const;
+
+private:
+    SdlVideo(const VideoOptions& options, const AssetStore& assets);
+    bool Open();
+
+    VideoOptions options;
+    const AssetStore& assets;
+    SDL_Window* window = nullptr;
+    SDL_Surface* offscreen = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawer> drawer;
+    bool software = false;
+    bool subsystemsOpen = false;
+    int touchFinger = -1;
+    DrawList last;
+};
+
+}  // namespace engine
