@@ -50,6 +50,8 @@ struct BrokenCase {
     const char* expected;  // part of the message the check must give
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 class CoverageBroken : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(CoverageBroken, NamesWhatIsWrong) {
@@ -139,6 +141,13 @@ const BrokenCase kBroken[] = {
      "effects.json: Big Bang: must be lower-case ASCII"},
 
     // Files that cannot be read.
+    {"FileShapedWrong",
+     [](SmallCatalog& c, auto&) {
+         c.colours = json::array({1, 2});
+     },
+     "colours.json: not shaped as expected"},
+    {"FieldOfTheWrongType", [](SmallCatalog& c, auto&) { c.things[1]["es"] = 7; },
+     "things[1] 'ancla'.es: must be a string"},
     {"ThingsNotAList", [](SmallCatalog& c, auto&) { c.things = json::object(); },
      "catalog.json: things: missing, or not a list"},
 };

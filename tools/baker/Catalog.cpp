@@ -528,16 +528,25 @@ void LoadRequirements(Catalog& cat, Diagnostics& diag) {
 Catalog LoadCatalog(const std::filesystem::path& dir, Diagnostics& diag) {
     Catalog cat;
     cat.dir = dir;
-    LoadThings(cat, diag);
-    LoadColours(cat, diag);
-    LoadLetters(cat, diag);
-    LoadSyllables(cat, diag);
-    LoadCalls(cat, diag);
-    LoadColouring(cat, diag);
-    LoadUi(cat, diag);
-    LoadEffects(cat, diag);
-    LoadTexts(cat, diag);
-    LoadRequirements(cat, diag);
+    // A file shaped differently from what its reader expects (a list where an object belongs)
+    // is reported, not fatal: the other files are still read.
+    auto read = [&](const char* file, void (*load)(Catalog&, Diagnostics&)) {
+        try {
+            load(cat, diag);
+        } catch (const json::exception& e) {
+            diag.Error(std::string(file) + ": not shaped as expected (" + e.what() + ")");
+        }
+    };
+    read("catalog.json", LoadThings);
+    read("colours.json", LoadColours);
+    read("letters.json", LoadLetters);
+    read("syllables.json", LoadSyllables);
+    read("calls.json", LoadCalls);
+    read("colouring.json", LoadColouring);
+    read("ui.json", LoadUi);
+    read("effects.json", LoadEffects);
+    read("texts.json", LoadTexts);
+    read("requirements.json", LoadRequirements);
     return cat;
 }
 
