@@ -1,3 +1,10 @@
+// The content records of every screen, written per language with the orders the screens read.
+//   Writer          one helper per record type, each returning the path it wrote
+//   Letters         letter groups, alphabets and vowels (learn screens, quiz, bubbles)
+//   Puzzle          letter groups with the same structure in both languages
+//   Syllables       families per consonant (alphabet screen, bubbles)
+//   Practice        question templates and answer names per quiz option
+//   Colours, Numbers, Screens, Classic, PicturePool, Scales: the rest, screen by screen
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
