@@ -35,9 +35,10 @@ struct PlaybackEntry {
 std::string ToString(const PlaybackEntry& entry);
 
 // Keeps the playback clock of every audio source and drives the mixer. A clip plays in real
-// time (the unscaled clock): pausing the game's time does not hold a sound back. Each frame,
-// right after the clocks advance, sources whose clip has run out are stopped, so components
-// and frame tasks of that frame already see them stopped.
+// time (the unscaled clock): pausing the game's time does not hold a sound back. IsPlaying is
+// read from that clock, so it is exact at any point of a frame; in the frame's input step, the
+// first after the clocks advance, clips that have run out are recorded as ended and their
+// mixer channels stopped.
 class AudioService final : public WorldService {
 public:
     explicit AudioService(World& world);
