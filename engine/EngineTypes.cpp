@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
+#include "engine/platform/PlatformTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 
@@ -11,6 +13,8 @@ void RegisterEngineTypes() {
     done = true;
     RegisterSceneTypes();
     RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterPlatformTypes();
 }
 
 }  // namespace engine

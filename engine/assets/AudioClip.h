@@ -18,7 +18,7 @@ public:
     std::int64_t frames = 0;
     int frequency = 0;
     int channels = 0;
-    bool decoded = false;  // false: the length could not be read
+    bool decoded = false;  // false: not a readable sound (no frames could be counted)
 };
 
 }  // namespace engine

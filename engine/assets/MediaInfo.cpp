@@ -1,9 +1,12 @@
 #include "engine/assets/MediaInfo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+
+#include <vorbis/vorbisfile.h>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
@@ -41,9 +44,40 @@ bool BasicMediaInfoReader::ReadSprite(const std::filesystem::path& file, Sprite&
 
 bool BasicMediaInfoReader::ReadClip(const std::filesystem::path& file, AudioClip& clip) {
     std::ifstream in(file, std::ios::binary);
+    char magic[4];
+    if (!in.read(magic, 4)) return false;
+    in.close();
+    if (std::memcmp(magic, "OggS", 4) == 0) return ReadVorbis(file, clip);
+    if (std::memcmp(magic, "RIFF", 4) == 0) return ReadWav(file, clip);
+    return false;
+}
+
+bool BasicMediaInfoReader::ReadVorbis(const std::filesystem::path& file, AudioClip& clip) {
+    // The frame count comes from the granule position of the last page: exact, and read
+    // without decoding the stream.
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) return false;
+    const vorbis_info* info = ov_info(&vf, -1);
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    const bool ok = info && info->rate > 0 && info->channels > 0 && total > 0;
+    if (ok) {
+        clip.frames = total;
+        clip.frequency = static_cast<int>(info->rate);
+        clip.channels = info->channels;
+        clip.decoded = true;
+    }
+    ov_clear(&vf);
+    return ok;
+}
+
+bool BasicMediaInfoReader::ReadWav(const std::filesystem::path& file, AudioClip& clip) {
+    std::ifstream in(file, std::ios::binary);
     unsigned char riff[12];
     if (!in.read(reinterpret_cast<char*>(riff), 12)) return false;
     if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return false;
+    std::error_code error;
+    const auto fileSize = std::filesystem::file_size(file, error);
+    if (error) return false;
     int blockAlign = 0;
     while (in) {
         unsigned char chunk[8];
@@ -57,10 +91,15 @@ bool BasicMediaInfoReader::ReadClip(const std::filesystem::path& file, AudioClip
             blockAlign = LittleEndian16(fmt + 12);
             in.seekg(size - 16 + (size & 1u), std::ios::cur);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (blockAlign <= 0 || clip.frequency <= 0) return false;
-            clip.frames = size / static_cast<std::uint32_t>(blockAlign);
-            clip.decoded = true;
-            return true;
+            if (blockAlign <= 0 || clip.frequency <= 0 || clip.channels <= 0) return false;
+            // Writers that stream to a pipe leave the size unknown (0xFFFFFFFF): the samples
+            // then run to the end of the file.
+            const auto at = static_cast<std::uintmax_t>(in.tellg());
+            const std::uintmax_t present = fileSize > at ? fileSize - at : 0;
+            clip.frames = static_cast<std::int64_t>(std::min<std::uintmax_t>(size, present) /
+                                                    static_cast<std::uintmax_t>(blockAlign));
+            clip.decoded = clip.frames > 0;
+            return clip.decoded;
         } else {
             in.seekg(size + (size & 1u), std::ios::cur);
         }

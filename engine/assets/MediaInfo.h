@@ -16,11 +16,16 @@ public:
     virtual bool ReadClip(const std::filesystem::path& file, AudioClip& clip) = 0;
 };
 
-// Built in: PNG headers and WAV headers; OGG needs a decoder, which the audio service provides.
+// Built in: PNG headers; WAV headers and Ogg Vorbis streams (told apart by their first bytes).
+// A clip is readable when it holds at least one frame.
 class BasicMediaInfoReader : public MediaInfoReader {
 public:
     bool ReadSprite(const std::filesystem::path& file, Sprite& sprite) override;
     bool ReadClip(const std::filesystem::path& file, AudioClip& clip) override;
+
+private:
+    static bool ReadVorbis(const std::filesystem::path& file, AudioClip& clip);
+    static bool ReadWav(const std::filesystem::path& file, AudioClip& clip);
 };
 
 }  // namespace engine

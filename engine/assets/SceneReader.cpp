@@ -904,6 +904,7 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
         case AssetKind::AudioClip: {
             AudioClip* clip = assets.LoadClip(path);
             if (!clip) Report(ctx, Str("no audio clip '", path, "'"));
+            else if (!clip->decoded) Report(ctx, Str("'", path, "' is not a readable sound"));
             return clip;
         }
         case AssetKind::Font: {

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Registers the audio source for scene data.
+void RegisterAudioTypes();
+}  // namespace engine
