@@ -9,7 +9,10 @@
 
 #include "app/InputScript.h"
 #include "app/Trace.h"
+#include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -130,6 +133,18 @@ int RunGame(engine::World& world, const Options& options) {
         }
     }
 
+    if (!options.lang.empty())
+        world.GetService<engine::Device>().SetLanguageOverride(
+            options.lang == "es" ? engine::SystemLanguage::Spanish : engine::SystemLanguage::English);
+    auto& audio = world.GetService<engine::AudioService>();
+    if (session.trace) {
+        Trace* trace = session.trace.get();
+        audio.AddRecordListener([trace](const engine::PlaybackEntry& e) {
+            trace->Write(e.change == engine::PlaybackChange::Started ? "clip_started" : "clip_stopped",
+                         "source", e.source, "clip", e.clip);
+        });
+    }
+
     engine::VideoOptions video;
     video.headless = options.headless;
     video.fullscreen = options.fullscreen;
@@ -152,6 +167,10 @@ int RunGame(engine::World& world, const Options& options) {
         return 1;
     }
 
+    // A window plays sound on the device; a headless run keeps the silent mixer, whose clock
+    // makes every sound last exactly as long as it would.
+    if (!headless)
+        if (auto mixer = engine::SdlMixer::Create(); mixer) audio.SetMixer(std::move(mixer));
     if (!world.Scenes().LoadSceneImmediately(first)) return 1;
     return headless ? session.RunHeadless() : session.RunWindow();
 }

@@ -127,7 +127,7 @@ void AudioService::Finish(AudioSource& source, StopReason reason, bool stopMixer
 
 void AudioService::Append(const AudioSource& source, const AudioClip* clip, PlaybackChange change,
                           StopReason reason) {
-    if (recordLimit == 0) return;
+    if (recordLimit == 0 && recordListeners.empty()) return;
     PlaybackEntry entry;
     entry.frame = world.GetTime().frameCount;
     entry.time = Now();
@@ -135,6 +135,8 @@ void AudioService::Append(const AudioSource& source, const AudioClip* clip, Play
     entry.clip = clip ? clip->Path() : std::string();
     entry.change = change;
     entry.reason = reason;
+    for (const auto& listener : recordListeners) listener(entry);
+    if (recordLimit == 0) return;
     record.push_back(std::move(entry));
     while (record.size() > recordLimit)
         record.pop_front();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     void ClearRecord() { record.clear(); }
     void SetRecordLimit(std::size_t limit);
     int PlayingCount() const { return static_cast<int>(playing.size()); }
+    // Told of every entry as it is recorded (the application's trace).
+    void AddRecordListener(std::function<void(const PlaybackEntry&)> listener) {
+        recordListeners.push_back(std::move(listener));
+    }
 
 private:
     friend class AudioSource;
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<Mixer> mixer;
     std::vector<Ref<AudioSource>> playing;
     std::deque<PlaybackEntry> record;
+    std::vector<std::function<void(const PlaybackEntry&)>> recordListeners;
     std::size_t recordLimit = 1024;
     int nextChannel = 1;
     int hook = 0;
