@@ -19,11 +19,13 @@ public:
     using Listener = std::function<void(Args...)>;
 
     void Invoke(Args... args) const {
-        if (HasBindings()) {
-            const Value values[sizeof...(Args) + 1] = {ToValue(args)..., Value{}};
-            InvokeBindings(std::span<const Value>(values, sizeof...(Args)));
-        }
+        // Both lists are taken before anything runs: a call may replace or destroy this event.
+        const BindingList bound = BindingsSnapshot();
         const auto snapshot = listeners;
+        if (bound && !bound->empty()) {
+            const Value values[sizeof...(Args) + 1] = {ToValue(args)..., Value{}};
+            InvokeBindings(bound, std::span<const Value>(values, sizeof...(Args)));
+        }
         if (!snapshot) return;
         for (const Entry& entry : *snapshot)
             if (entry.guard.IsNull() || ObjectRegistry::IsAlive(entry.guard)) entry.call(args...);

@@ -17,8 +17,7 @@ void EventBase::AddBinding(EventBinding binding) {
     SetBindings(std::move(copy));
 }
 
-void EventBase::InvokeBindings(std::span<const Value> eventArguments) const {
-    const auto snapshot = bindings;
+void EventBase::InvokeBindings(const BindingList& snapshot, std::span<const Value> eventArguments) {
     if (!snapshot) return;
     for (const EventBinding& b : *snapshot) {
         Object* target = b.target.Get();

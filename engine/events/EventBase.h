@@ -48,8 +48,11 @@ protected:
     EventBase(const EventBase&) = default;
     EventBase& operator=(const EventBase&) = default;
 
-    // Runs the bound calls in order; a call whose target is gone is skipped.
-    void InvokeBindings(std::span<const Value> eventArguments) const;
+    using BindingList = std::shared_ptr<const std::vector<EventBinding>>;
+    BindingList BindingsSnapshot() const { return bindings; }
+    // Runs the bound calls in order; a call whose target is gone is skipped. Static, so that a
+    // call which destroys the event's owner cannot pull the event out from under the run.
+    static void InvokeBindings(const BindingList& list, std::span<const Value> eventArguments);
 
 private:
     // Shared and never changed in place, so a call that rebinds the event while it runs does
