@@ -1,3 +1,4 @@
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,19 @@ protected:
 
 // ---- Counting -------------------------------------------------------------------------------
 
+struct Counter {
+    const char* type;
+    const char* call;  // the counting operation
+};
+constexpr Counter kCondition{"Tumbalo::NewClass::CallbackCondition", "CallEvent"};
+constexpr Counter kLegacyCondition{"Tumbalo::OldClass::EventCondition", "EventTrigger"};
+
 struct CountCase {
     const char* name;
-    const char* component;            // the counter's type, with fields
-    const char* call;                 // the counting operation
-    std::vector<std::string> script;  // "call", "reset", "limit N", "cycle"
-    std::string raised;               // one character per counting call: 'R' raised, '.' did not
+    Counter counter;
+    const char* fields;  // authored fields, as JSON members
+    const char* script;  // "c" a counting call, "reset", "limit=N", "cycle" (off and on again)
+    const char* raised;  // one character per counting call: 'R' raised, '.' did not
 };
 
 void PrintTo(const CountCase& c, std::ostream* out) {
@@ -62,72 +70,42 @@ void PrintTo(const CountCase& c, std::ostream* out) {
 
 class Counting : public CallbacksTest, public ::testing::WithParamInterface<CountCase> {};
 
-constexpr const char* kCounter = R"("type": "Tumbalo::NewClass::CallbackCondition")";
-constexpr const char* kLegacyCounter = R"("type": "Tumbalo::OldClass::EventCondition")";
-
 // The legacy counter follows the same rule, so it shares the table.
+// clang-format off
 const CountCase kCounts[] = {
-    {"TheDefaultLimitRaisesEveryThirdCall",
-     "",
-     "CallEvent",
-     {"call", "call", "call", "call", "call", "call", "call"},
-     "..R..R."},
-    {"ALimitOfOneRaisesEveryCall", R"(, "limit": 1)", "CallEvent", {"call", "call"}, "RR"},
-    {"ALimitBelowOneRaisesEveryCall", R"(, "limit": -2)", "CallEvent", {"call", "call"}, "RR"},
-    {"ACustomLimitAfterOneCallMakesTheNextCallRaise",
-     "",
-     "CallEvent",
-     {"call", "limit 2", "call", "call", "call"},
-     ".R.R"},
-    {"ACustomLimitBelowTheCountMakesTheNextCallRaiseAndRestart",
-     R"(, "limit": 5)",
-     "CallEvent",
-     {"call", "call", "call", "limit 2", "call", "call", "call"},
-     "...R.R"},
-    {"ResetIndexStartsTheCountAgain",
-     "",
-     "CallEvent",
-     {"call", "call", "reset", "call", "call", "call"},
-     "....R"},
-    {"TheCountSurvivesDeactivation",
-     "",
-     "CallEvent",
-     {"call", "cycle", "call", "cycle", "call"},
-     "..R"},
-    {"AnAuthoredCountAtTheTopOfTheRangeRaisesWithoutOverflowing",
-     R"(, "i": 2147483647)",
-     "CallEvent",
-     {"call", "call", "call", "call"},
-     "R..R"},
-    {"TheLegacyCounterRaisesEveryThirdCall",
-     "",
-     "EventTrigger",
-     {"call", "call", "call", "call", "call", "call"},
-     "..R..R"},
-    {"TheLegacyCounterResetsItsIndex",
-     "",
-     "EventTrigger",
-     {"call", "call", "reset", "call", "call", "call"},
-     "....R"},
+    {"TheDefaultLimitRaisesEveryThirdCall", kCondition, "", "c c c c c c c", "..R..R."},
+    {"ALimitOfOneRaisesEveryCall", kCondition, R"("limit": 1)", "c c", "RR"},
+    {"ALimitBelowOneRaisesEveryCall", kCondition, R"("limit": -2)", "c c", "RR"},
+    {"ACustomLimitAfterOneCallMakesTheNextCallRaise", kCondition, "", "c limit=2 c c c", ".R.R"},
+    {"ACustomLimitBelowTheCountMakesTheNextCallRaiseAndRestart", kCondition, R"("limit": 5)",
+     "c c c limit=2 c c c", "...R.R"},
+    {"ResetIndexStartsTheCountAgain", kCondition, "", "c c reset c c c", "....R"},
+    {"TheCountSurvivesDeactivation", kCondition, "", "c cycle c cycle c", "..R"},
+    {"AnAuthoredCountAtTheTopOfTheRangeRaisesWithoutOverflowing", kCondition,
+     R"("i": 2147483647)", "c c c c", "R..R"},
+    {"TheLegacyCounterRaisesEveryThirdCall", kLegacyCondition, "", "c c c c c c", "..R..R"},
+    {"TheLegacyCounterResetsItsIndex", kLegacyCondition, "", "c c reset c c c", "....R"},
 };
+// clang-format on
 
 TEST_P(Counting, RaisesOnTheLimitthCallSinceTheLastRaiseOrReset) {
     const CountCase& c = GetParam();
-    const bool legacy = std::string(c.call) == "EventTrigger";
-    Load(SceneWith(std::string("{ ") + (legacy ? kLegacyCounter : kCounter) + c.component +
-                   R"(, "eventTrigger": )" + Hit("R") + " }"));
+    Load(SceneWith(std::string(R"({ "type": ")") + c.counter.type + R"(", "eventTrigger": )" +
+                   Hit("R") + (*c.fields ? ", " : "") + c.fields + " }"));
     std::string raised;
-    for (const std::string& action : c.script) {
-        if (action == "call") {
+    std::istringstream script(c.script);
+    for (std::string action; script >> action;) {
+        if (action == "c") {
             const std::size_t before = Logged().size();
-            ASSERT_TRUE(CallOperation(Component(), c.call));
+            ASSERT_TRUE(CallOperation(Component(), c.counter.call));
             raised += Logged().size() > before ? 'R' : '.';
         } else if (action == "reset") {
             ASSERT_TRUE(CallOperation(Component(), "ResetIndex"));
-        } else if (action.starts_with("limit ")) {
+        } else if (action.starts_with("limit=")) {
             ASSERT_TRUE(
                 CallOperation(Component(), "SetCustomLimit", {std::stoi(action.substr(6))}));
-        } else if (action == "cycle") {
+        } else {
+            ASSERT_EQ(action, "cycle");
             Cycle();
         }
     }
@@ -143,7 +121,7 @@ struct NameCase {
     const char* name;
     const char* component;
     const char* call;
-    const char* argument;
+    const char* argument;  // for CallMultippleEvents: the stored name, set through NameEvent
     Lines expected;
 };
 
@@ -153,28 +131,23 @@ void PrintTo(const NameCase& c, std::ostream* out) {
 
 class Names : public CallbacksTest, public ::testing::WithParamInterface<NameCase> {};
 
+// clang-format off
 const std::string kOneName = R"({ "type": "Tumbalo::NewClass::CallbackName", "eventName": "Tap",
-    "Event": )" + Hit("E") + R"(, "secondEvent": )" +
-                             Hit("S") + " }";
-const std::string kLegacyName =
-    R"({ "type": "Tumbalo::OldClass::AnimationEventTrigger", "nameEvent": "Jump",
-    "eventTrigger": )" +
-    Hit("E") + " }";
-const std::string kLegacyUnnamed =
-    R"({ "type": "Tumbalo::OldClass::AnimationEventTrigger", "eventTrigger": )" + Hit("E") + " }";
+    "Event": )" + Hit("E") + R"(, "secondEvent": )" + Hit("S") + " }";
+const std::string kLegacyName = R"({ "type": "Tumbalo::OldClass::AnimationEventTrigger",
+    "nameEvent": "Jump", "eventTrigger": )" + Hit("E") + " }";
+const std::string kLegacyUnnamed = R"({ "type": "Tumbalo::OldClass::AnimationEventTrigger",
+    "eventTrigger": )" + Hit("E") + " }";
 // Entry 1 also clears the stored name, so a walk with the stored name sees the change.
 const std::string kList = R"({ "type": "Tumbalo::NewClass::CallbackNameList", "Events": [
-    { "nameEvent": "Cat", "Event": )" +
-                          Hit("e0") + R"(, "SecondEvent": )" + Hit("s0") + R"( },
-    { "nameEvent": "Dog", "Event": [ { "target": "#subject",
-        "component": "CallbackNameList", "set": "NameEvent", "value": "" },
-        { "target": "#log", "component": "Test::EventLog", "call": "Hit", "args": ["e1"] } ],
-      "SecondEvent": )" + Hit("s1") +
-                          R"( },
-    { "nameEvent": "Dog", "Event": )" +
-                          Hit("e2") + R"(, "SecondEvent": )" + Hit("s2") + R"( },
-    { "Event": )" + Hit("e3") +
-                          R"(, "SecondEvent": )" + Hit("s3") + " } ] }";
+    { "nameEvent": "Cat", "Event": )" + Hit("e0") + R"(, "SecondEvent": )" + Hit("s0") + R"( },
+    { "nameEvent": "Dog",
+      "Event": [ { "target": "#subject", "component": "CallbackNameList", "set": "NameEvent",
+                   "value": "" },
+                 { "target": "#log", "component": "Test::EventLog", "call": "Hit", "args": ["e1"] } ],
+      "SecondEvent": )" + Hit("s1") + R"( },
+    { "nameEvent": "Dog", "Event": )" + Hit("e2") + R"(, "SecondEvent": )" + Hit("s2") + R"( },
+    { "Event": )" + Hit("e3") + R"(, "SecondEvent": )" + Hit("s3") + " } ] }";
 
 const NameCase kNames[] = {
     {"TheOwnNameRaisesEventThenTheSecond", kOneName.c_str(), "CallEvent", "Tap", {"E@0", "S@0"}},
@@ -182,37 +155,27 @@ const NameCase kNames[] = {
     {"NamesAreNotTrimmed", kOneName.c_str(), "CallEvent", "Tap ", {}},
     {"TheLegacyCueAnswersToItsOwnName", kLegacyName.c_str(), "EventTrigger", "Jump", {"E@0"}},
     {"TheLegacyCueIgnoresOtherNames", kLegacyName.c_str(), "EventTrigger", "jump", {}},
-    {"AnUnnamedLegacyCueAnswersToTheEmptyName",
-     kLegacyUnnamed.c_str(),
-     "EventTrigger",
-     "",
+    {"AnUnnamedLegacyCueAnswersToTheEmptyName", kLegacyUnnamed.c_str(), "EventTrigger", "",
      {"E@0"}},
-    {"EveryEntryOfTheNameIsRaisedInArrayOrder",
-     kList.c_str(),
-     "CallEvents",
-     "Dog",
+    {"EveryEntryOfTheNameIsRaisedInArrayOrder", kList.c_str(), "CallEvents", "Dog",
      {"e1@0", "s1@0", "e2@0", "s2@0"}},
     {"ANameNoEntryHasRaisesNothing", kList.c_str(), "CallEvents", "Bird", {}},
-    {"AnEntryWithoutANameAnswersToTheEmptyName", kList.c_str(), "CallEvents", "", {"e3@0", "s3@0"}},
-    {"TheStoredNameIsUsedByCallMultippleEvents",
-     kList.c_str(),
-     "NameEvent=Cat",
-     "",
+    {"AnEntryWithoutANameAnswersToTheEmptyName", kList.c_str(), "CallEvents", "",
+     {"e3@0", "s3@0"}},
+    {"TheStoredNameIsUsedByCallMultippleEvents", kList.c_str(), "CallMultippleEvents", "Cat",
      {"e0@0", "s0@0"}},
-    {"TheStoredNameIsReadAgainForEachEntry",
-     kList.c_str(),
-     "NameEvent=Dog",
-     "",
+    {"TheStoredNameIsReadAgainForEachEntry", kList.c_str(), "CallMultippleEvents", "Dog",
      {"e1@0", "s1@0", "e3@0", "s3@0"}},
 };
+// clang-format on
 
 TEST_P(Names, RaiseOnlyTheExactName) {
     const NameCase& c = GetParam();
     Load(SceneWith(c.component));
     const std::string call = c.call;
-    if (call.starts_with("NameEvent=")) {
-        ASSERT_TRUE(CallOperation(Component(), "NameEvent", {call.substr(10)}));
-        ASSERT_TRUE(CallOperation(Component(), "CallMultippleEvents"));
+    if (call == "CallMultippleEvents") {
+        ASSERT_TRUE(CallOperation(Component(), "NameEvent", {std::string(c.argument)}));
+        ASSERT_TRUE(CallOperation(Component(), call));
     } else {
         ASSERT_TRUE(CallOperation(Component(), call, {std::string(c.argument)}));
     }
