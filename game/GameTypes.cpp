@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "game/events/EventsTypes.h"
+#include "game/legacy/LegacyTypes.h"
 
 namespace game {
 
@@ -9,6 +11,8 @@ void RegisterGameTypes() {
     if (done) return;
     done = true;
     engine::RegisterEngineTypes();
+    RegisterEventsTypes();
+    RegisterLegacyTypes();
 }
 
 }  // namespace game
