@@ -21,7 +21,7 @@ public:
     explicit Renderer(World& world);
     ~Renderer() override;
 
-    // Runs at the start of every render step, before any source (UI layout, particles).
+    // Runs at the start of every render step, before any source (UI layout).
     void AddPreparation(std::function<void()> step);
     void AddSource(int layer, std::function<void(DrawList&)> source);
 

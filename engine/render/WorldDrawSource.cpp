@@ -97,9 +97,12 @@ struct SortKey {
 // lexicographically sorts groups as units and their members among themselves.
 using SortPath = std::vector<SortKey>;
 
+// One sortable thing and its items in `collected` (a particle system draws several, kept
+// together).
 struct Entry {
     SortPath path;
-    std::vector<DrawItem> items;  // a particle system draws several, kept together
+    std::size_t first = 0;
+    std::size_t count = 0;
 };
 
 class WorldCollector {
@@ -108,6 +111,8 @@ public:
 
     void Append(DrawList& list) {
         Walk();
+        entries.reserve(found.size());
+        collected.reserve(found.size());
         for (const Found& f : found)
             Collect(f);
         std::vector<const Entry*> order;
@@ -118,8 +123,10 @@ public:
             return std::lexicographical_compare(a->path.begin(), a->path.end(), b->path.begin(),
                                                 b->path.end());
         });
+        list.items.reserve(list.items.size() + collected.size());
         for (const Entry* e : order)
-            list.items.insert(list.items.end(), e->items.begin(), e->items.end());
+            for (std::size_t i = e->first; i < e->first + e->count; ++i)
+                list.items.push_back(std::move(collected[i]));
     }
 
 private:
@@ -165,13 +172,17 @@ private:
         return groupPaths.emplace(group, std::move(path)).first->second;
     }
 
-    Entry& NewEntry(const SceneComponent& c, int layer, int order, int hierarchy,
-                    const SortingGroup* group) {
+    // The items collected since `first` become one entry.
+    void AddEntry(const SceneComponent& c, int layer, int order, int hierarchy,
+                  const SortingGroup* group, std::size_t first) {
         Entry& e = entries.emplace_back();
-        e.path = GroupPath(group);
+        const SortPath& outer = GroupPath(group);
+        e.path.reserve(outer.size() + 1);
+        e.path = outer;
         e.path.push_back(
             {layer, order, projector.Distance(c.GetTransform().Position()), hierarchy});
-        return e;
+        e.first = first;
+        e.count = collected.size() - first;
     }
 
     void Collect(const Found& f) {
@@ -201,14 +212,15 @@ private:
             quad.invertMasks =
                 hasMasks && renderer.maskInteraction == SpriteMaskInteraction::VisibleOutsideMask;
         }
-        NewEntry(renderer, renderer.sortingLayer, renderer.sortingOrder, hierarchy, group)
-            .items.push_back(std::move(item));
+        collected.push_back(std::move(item));
+        AddEntry(renderer, renderer.sortingLayer, renderer.sortingOrder, hierarchy, group,
+                 collected.size() - 1);
     }
 
     void CollectParticles(const ParticleSystem& system, int hierarchy) {
         if (system.Particles().empty()) return;
         const Vector3 right = projector.Right(), up = projector.Up();
-        std::vector<DrawItem> items;
+        const std::size_t first = collected.size();
         for (const ParticleSystem::Particle& p : system.Particles()) {
             DrawItem item;
             DrawQuad& quad = item.quad;
@@ -223,18 +235,18 @@ private:
                 !projector.OnScreen(quad.quad))
                 continue;
             quad.sprite = system.sprite.Get();
-            items.push_back(std::move(item));
+            collected.push_back(std::move(item));
         }
-        if (items.empty()) return;
-        NewEntry(system, system.sortingLayer, system.sortingOrder, hierarchy,
-                 SortingGroup::Of(system.GetSceneObject()))
-            .items = std::move(items);
+        if (collected.size() == first) return;
+        AddEntry(system, system.sortingLayer, system.sortingOrder, hierarchy,
+                 SortingGroup::Of(system.GetSceneObject()), first);
     }
 
     const World& world;
     Projector projector;
     std::vector<Found> found;
     std::vector<Entry> entries;
+    std::vector<DrawItem> collected;
     std::unordered_map<const SortingGroup*, int> groupIndex;
     std::unordered_map<const SortingGroup*, SortPath> groupPaths;
     std::unordered_map<const SortingGroup*, std::vector<DrawMask>> masks;

@@ -414,6 +414,7 @@ TEST_F(WorldDrawSourceTest, APictureCopyUnderAPieceShowsOnlyInsideThatPiece) {
     t.Find("Piece1").GetTransform().SetPosition({4.5f, 2, 0});
     const auto& moved = Draw(t);
     ASSERT_EQ(moved.items.size(), 3u);
+    ASSERT_EQ(moved.items[2].quad.masks.size(), 1u);
     EXPECT_NEAR(moved.items[2].quad.masks[0].quad.corners[0].x, 960 + 4 * kPixelsPerUnit, 0.01f);
     EXPECT_NEAR(moved.items[2].quad.quad.corners[0].x, 960 + 3 * kPixelsPerUnit, 0.01f);
     EXPECT_EQ(moved.items[1].quad, list.items[1].quad);
