@@ -15,12 +15,20 @@ class Sprite;
 
 enum class BlendMode : std::uint8_t { Alpha, Additive, Multiply };
 enum class TextAlignment : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A quad on the screen: four corners in screen pixels (origin bottom left, y up) in the order
-// bottom left, top left, top right, bottom right.
+// bottom left, top left, top right, bottom right of the picture: a mirrored or rotated picture
+// has them wherever its corners went (and a perspective view need not keep it a rectangle).
 struct ScreenQuad {
     Vector2 corners[4];
     bool operator==(const ScreenQuad&) const = default;
@@ -37,12 +45,14 @@ struct DrawMask {
 struct DrawQuad {
     ScreenQuad quad;
     const Sprite* sprite = nullptr;
-    std::string texturePath;   // a raw image's texture when there is no sprite
-    Rect uv{0, 0, 1, 1};       // the part of the picture shown
+    std::string texturePath;  // a raw image's texture when there is no sprite
+    Rect uv{0, 0, 1, 1};      // the part of the picture shown
     Color color;
     BlendMode blend = BlendMode::Alpha;
-    // Visible only inside the union of these masks (empty: not masked).
+    // Visible only inside the union of these masks (empty: not masked); with `invertMasks`
+    // only outside it.
     std::vector<DrawMask> masks;
+    bool invertMasks = false;
     bool operator==(const DrawQuad&) const = default;
 };
 

@@ -3,16 +3,22 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/WorldDrawSource.h"
 
 namespace engine {
 
 Renderer::Renderer(World& world) : world(world) {
     hook = world.AddPhaseHook(FramePhase::Render, [this] { Build(); });
+    AddSource(kWorldLayer, [&world](DrawList& list) { AppendWorldItems(world, list); });
 }
 
-Renderer::~Renderer() { world.RemovePhaseHook(hook); }
+Renderer::~Renderer() {
+    world.RemovePhaseHook(hook);
+}
 
-void Renderer::AddPreparation(std::function<void()> step) { preparations.push_back(std::move(step)); }
+void Renderer::AddPreparation(std::function<void()> step) {
+    preparations.push_back(std::move(step));
+}
 
 void Renderer::AddSource(int layer, std::function<void(DrawList&)> source) {
     sources.push_back({layer, std::move(source)});
@@ -21,10 +27,12 @@ void Renderer::AddSource(int layer, std::function<void(DrawList&)> source) {
 }
 
 void Renderer::Build() {
-    for (std::size_t i = 0; i < preparations.size(); ++i) preparations[i]();
+    for (std::size_t i = 0; i < preparations.size(); ++i)
+        preparations[i]();
     DrawList next;
     if (const Camera* camera = Camera::Main(world)) next.clearColor = camera->backgroundColor;
-    for (std::size_t i = 0; i < sources.size(); ++i) sources[i].append(next);
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        sources[i].append(next);
     changed = !(next == current);
     current = std::move(next);
 }

@@ -10,7 +10,8 @@ namespace engine {
 
 // Builds the frame's draw list in the render step: each draw source appends its items in order
 // of `layer` (world sprites first, overlay canvases after), after the hooks that must run first
-// (layout rebuilds). A backend reads Current() after the step.
+// (layout rebuilds). A backend reads Current() after the step. The world's sprites and particles
+// are its own source at kWorldLayer (WorldDrawSource.h).
 class Renderer final : public WorldService {
 public:
     // Layers of the draw sources.
@@ -20,7 +21,7 @@ public:
     explicit Renderer(World& world);
     ~Renderer() override;
 
-    // Runs at the start of every render step, before any source (UI layout, particles).
+    // Runs at the start of every render step, before any source (UI layout).
     void AddPreparation(std::function<void()> step);
     void AddSource(int layer, std::function<void(DrawList&)> source);
 
