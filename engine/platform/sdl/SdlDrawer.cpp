@@ -72,7 +72,7 @@ void SdlDrawer::Draw(const DrawList& list) {
     for (const DrawItem& item : list.items) {
         if (item.kind == DrawItem::Kind::Text)
             DrawTextItem(item.text);
-        else if (!item.quad.masks.empty())
+        else if (!item.quad.masks.empty() || item.quad.invertMasks)
             DrawMasked(item.quad);
         else
             DrawQuad(item.quad);
@@ -124,77 +124,94 @@ void SdlDrawer::DrawQuad(const engine::DrawQuad& quad) {
     }
 }
 
-// A masked picture is composited on the CPU once per (picture, mask, placement of one in the
-// other): exact on every renderer, and cheap because pieces move with their masks.
+// A masked picture is composited on the CPU once per (picture, masks, placement of the masks
+// over the picture): exact on every renderer, and cheap because pieces move with their masks.
+// The work is done in the picture's own pixels, so several masks make a union and an inverted
+// mask cuts holes.
 void SdlDrawer::DrawMasked(const engine::DrawQuad& quad) {
     const std::string picturePath = quad.sprite ? quad.sprite->Path() : quad.texturePath;
     SDL_Surface* picture = picturePath.empty() ? nullptr : textures.Surface(picturePath);
     if (!picture) return;
-    const Vector2 p0 = quad.quad.corners[0];
-    const Vector2 pu = quad.quad.corners[3] - p0, pv = quad.quad.corners[1] - p0;
-    const float det = pu.x * pv.y - pu.y * pv.x;
-    if (std::fabs(det) < 1e-6f) return;
-    // Screen point -> picture parameters (s, t).
-    auto toPicture = [&](Vector2 p) {
-        const Vector2 d = p - p0;
-        return Vector2{(d.x * pv.y - d.y * pv.x) / det, (pu.x * d.y - pu.y * d.x) / det};
+
+    struct Placed {
+        SDL_Surface* shape;
+        Vector2 origin, axisA, axisB;  // picture parameters (s, t) -> mask parameters (a, b)
     };
+    std::vector<Placed> masks;
+    std::string key = Str("mask|", picturePath, '|', quad.invertMasks);
+    auto r = [](float v) { return std::lround(v * 10000.0f); };
     for (const DrawMask& mask : quad.masks) {
-        if (!mask.sprite) continue;
-        SDL_Surface* shape = textures.Surface(mask.sprite->Path());
+        SDL_Surface* shape = mask.sprite ? textures.Surface(mask.sprite->Path()) : nullptr;
         if (!shape) continue;
-        // The mask's parameter space mapped into the picture's: origin and two axes.
-        const Vector2 origin = toPicture(At(mask.quad, 0, 0));
-        const Vector2 axisA = toPicture(At(mask.quad, 1, 0)) - origin;
-        const Vector2 axisB = toPicture(At(mask.quad, 0, 1)) - origin;
-        auto r = [](float v) { return std::lround(v * 10000.0f); };
-        const std::string key = Str("mask|", picturePath, '|', mask.sprite->Path(), '|', r(origin.x),
-                                    ',', r(origin.y), ',', r(axisA.x), ',', r(axisA.y), ',',
-                                    r(axisB.x), ',', r(axisB.y), '|', r(quad.uv.x), ',', r(quad.uv.y),
-                                    ',', r(quad.uv.width), ',', r(quad.uv.height));
-        SDL_Texture* texture = textures.Derived(key);
-        if (!texture) {
-            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, shape->w, shape->h, 32,
-                                                              SDL_PIXELFORMAT_RGBA32);
-            for (int y = 0; y < shape->h; ++y) {
-                const auto* m = static_cast<const Uint8*>(shape->pixels) + y * shape->pitch;
-                auto* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
-                for (int x = 0; x < shape->w; ++x) {
-                    Uint8* px = o + x * 4;
-                    px[0] = px[1] = px[2] = px[3] = 0;
-                    const Uint8 maskAlpha = m[x * 4 + 3];
-                    if (maskAlpha == 0) continue;
-                    const float a = (static_cast<float>(x) + 0.5f) / static_cast<float>(shape->w);
-                    const float b = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(shape->h);
-                    const Vector2 st = origin + axisA * a + axisB * b;
-                    if (st.x < 0 || st.x > 1 || st.y < 0 || st.y > 1) continue;
-                    const float u = quad.uv.x + st.x * quad.uv.width;
-                    const float v = quad.uv.y + st.y * quad.uv.height;
-                    const auto c = Sample(picture, u * static_cast<float>(picture->w),
-                                          (1.0f - v) * static_cast<float>(picture->h));
-                    px[0] = static_cast<Uint8>(c[0] + 0.5f);
-                    px[1] = static_cast<Uint8>(c[1] + 0.5f);
-                    px[2] = static_cast<Uint8>(c[2] + 0.5f);
-                    px[3] = static_cast<Uint8>(c[3] * maskAlpha / 255.0f + 0.5f);
-                }
-            }
-            texture = textures.StoreDerived(key, out);
-            SDL_FreeSurface(out);
-            if (!texture) continue;
-        }
-        SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
-        const SDL_Color color = ToSdl(quad.color);
-        SDL_Vertex vertices[4];
-        static constexpr float kA[4] = {0, 0, 1, 1}, kB[4] = {0, 1, 1, 0};
-        for (int k = 0; k < 4; ++k) {
-            const Vector2 p = At(mask.quad, kA[k], kB[k]);
-            vertices[k].position = {p.x, static_cast<float>(height) - p.y};
-            vertices[k].color = color;
-            vertices[k].tex_coord = {kA[k], 1.0f - kB[k]};
-        }
-        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+        const Vector2 m0 = mask.quad.corners[0];
+        const Vector2 mu = mask.quad.corners[3] - m0, mv = mask.quad.corners[1] - m0;
+        const float det = mu.x * mv.y - mu.y * mv.x;
+        if (std::fabs(det) < 1e-6f) continue;
+        auto toMask = [&](Vector2 p) {
+            const Vector2 d = p - m0;
+            return Vector2{(d.x * mv.y - d.y * mv.x) / det, (mu.x * d.y - mu.y * d.x) / det};
+        };
+        Placed placed{shape, toMask(At(quad.quad, 0, 0)), {}, {}};
+        placed.axisA = toMask(At(quad.quad, 1, 0)) - placed.origin;
+        placed.axisB = toMask(At(quad.quad, 0, 1)) - placed.origin;
+        key += Str('|', mask.sprite->Path(), ':', r(placed.origin.x), ',', r(placed.origin.y), ',',
+                   r(placed.axisA.x), ',', r(placed.axisA.y), ',', r(placed.axisB.x), ',',
+                   r(placed.axisB.y));
+        masks.push_back(placed);
     }
+    key += Str('|', r(quad.uv.x), ',', r(quad.uv.y), ',', r(quad.uv.width), ',', r(quad.uv.height));
+
+    // The part of the picture the quad shows, in picture pixels.
+    const int x0 = std::clamp(static_cast<int>(std::floor(quad.uv.x * picture->w)), 0, picture->w);
+    const int x1 = std::clamp(static_cast<int>(std::ceil((quad.uv.x + quad.uv.width) * picture->w)), 0, picture->w);
+    const int y0 = std::clamp(static_cast<int>(std::floor((1 - quad.uv.y - quad.uv.height) * picture->h)), 0, picture->h);
+    const int y1 = std::clamp(static_cast<int>(std::ceil((1 - quad.uv.y) * picture->h)), 0, picture->h);
+    if (x1 <= x0 || y1 <= y0) return;
+
+    SDL_Texture* texture = textures.Derived(key);
+    if (!texture) {
+        const int w = x1 - x0, h = y1 - y0;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y) {
+            const auto* p = static_cast<const Uint8*>(picture->pixels) + (y0 + y) * picture->pitch;
+            auto* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+            // Picture parameters of this row (t up from the quad's bottom edge).
+            const float t = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+            for (int x = 0; x < w; ++x) {
+                const float s = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+                float inside = 0.0f;
+                for (const Placed& m : masks) {
+                    const Vector2 ab = m.origin + m.axisA * s + m.axisB * t;
+                    if (ab.x < 0 || ab.x > 1 || ab.y < 0 || ab.y > 1) continue;
+                    const auto c = Sample(m.shape, ab.x * static_cast<float>(m.shape->w),
+                                          (1.0f - ab.y) * static_cast<float>(m.shape->h));
+                    inside = std::max(inside, c[3] / 255.0f);
+                }
+                if (quad.invertMasks) inside = 1.0f - inside;
+                const Uint8* src = p + (x0 + x) * 4;
+                Uint8* dst = o + x * 4;
+                dst[0] = src[0];
+                dst[1] = src[1];
+                dst[2] = src[2];
+                dst[3] = static_cast<Uint8>(src[3] * inside + 0.5f);
+            }
+        }
+        texture = textures.StoreDerived(key, out);
+        SDL_FreeSurface(out);
+        if (!texture) return;
+    }
+    SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
+    const SDL_Color color = ToSdl(quad.color);
+    SDL_Vertex vertices[4];
+    static constexpr float kA[4] = {0, 0, 1, 1}, kB[4] = {0, 1, 1, 0};
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 p = At(quad.quad, kA[k], kB[k]);
+        vertices[k].position = {p.x, static_cast<float>(height) - p.y};
+        vertices[k].color = color;
+        vertices[k].tex_coord = {kA[k], 1.0f - kB[k]};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
 }
 
 void SdlDrawer::DrawTextItem(const DrawText& item) {

@@ -76,6 +76,11 @@ TEST_F(SdlVideoTest, AMaskedSpriteIsVisibleOnlyInsideItsMask) {
     EXPECT_TRUE(Near(c, Color(0, 200 / 255.0f, 0))) << c.r << " " << c.g << " " << c.b;  // inside the disc
     EXPECT_TRUE(Near(At(*video, {150, 150}), Color(1, 1, 1)));           // picture, no mask
     EXPECT_TRUE(Near(At(*video, {205, 205}), Color(1, 1, 1)));           // mask square, not disc
+
+    list.items[0].quad.invertMasks = true;  // visible outside the mask instead
+    video->Present(list);
+    EXPECT_TRUE(Near(At(*video, {300, 300}), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(At(*video, {150, 150}), Color(0, 200 / 255.0f, 0)));
 }
 
 TEST_F(SdlVideoTest, EachColourRunOfATextLandsInItsColour) {
