@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
     done = true;
     RegisterSceneTypes();
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace engine
