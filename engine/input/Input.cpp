@@ -7,7 +7,9 @@ Input::Input(World& world) : world(world) {
     world.AddWorkProbe([this] { return !queued.empty(); });
 }
 
-Input::~Input() { world.RemovePhaseHook(hook); }
+Input::~Input() {
+    world.RemovePhaseHook(hook);
+}
 
 void Input::AddPointerListener(std::function<void(const PointerEvent&)> listener) {
     listeners.push_back(std::move(listener));
@@ -27,7 +29,13 @@ void Input::ProcessFrame() {
             down = false;
             releasedThisFrame = true;
         }
-        for (std::size_t i = 0; i < listeners.size(); ++i) listeners[i](e);
+        // A listener may add listeners (a click that activates a collider): they start with the
+        // next event, and the one running is a copy the growing list cannot move.
+        const std::size_t count = listeners.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto listener = listeners[i];
+            listener(e);
+        }
     }
 }
 

@@ -28,5 +28,24 @@ TEST(InputTest, EventsOfAFrameUpdateThePointerAndReachListenersInOrder) {
     EXPECT_EQ(seen, (std::vector<A>{A::Press, A::Move, A::Press, A::Release}));
 }
 
+TEST(InputTest, AListenerAddedDuringAnEventStartsWithTheNextOne) {
+    TestWorld t;
+    auto& input = t.world.GetService<engine::Input>();
+    std::vector<std::string> seen;
+    input.AddPointerListener([&](const engine::PointerEvent& e) {
+        seen.push_back("first");
+        if (e.action != engine::PointerAction::Press) return;
+        // Enough listeners that the list must grow while this one runs.
+        for (int i = 0; i < 8; ++i)
+            input.AddPointerListener([&](const engine::PointerEvent&) { seen.push_back("late"); });
+    });
+    input.Press({1, 1});
+    input.Move({2, 2});
+    t.Step();
+    std::vector<std::string> expected{"first", "first"};
+    expected.insert(expected.end(), 8, "late");
+    EXPECT_EQ(seen, expected);
+}
+
 }  // namespace
 }  // namespace test
