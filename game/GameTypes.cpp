@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "game/content/ContentTypes.h"
+#include "game/core/CoreTypes.h"
 
 namespace game {
 
@@ -9,6 +11,8 @@ void RegisterGameTypes() {
     if (done) return;
     done = true;
     engine::RegisterEngineTypes();
+    RegisterCoreTypes();
+    RegisterContentTypes();
 }
 
 }  // namespace game
