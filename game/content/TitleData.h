@@ -14,8 +14,8 @@ class TypeBuilder;
 
 namespace Tumbalo::NewClass {
 
-// A spoken title or label: rich text, possibly a question template with "\\n" and "{}",
-// and the voice clip that says it.
+// A spoken title or label and the voice clip that says it. The text is rich text; a question
+// template may hold the two characters backslash and n (a line break to be) and "{}".
 class TitleData : public engine::DataAsset {
 public:
     const std::string& Text() const { return text; }

@@ -20,7 +20,6 @@ const AssetReference kIntro{"templates/intro.json"};
 const AssetReference kMainMenu{"templates/main_menu.json"};
 const AssetReference kBackground{"templates/learn_background.json"};
 const AssetReference kButtons{"templates/learn_buttons.json"};
-const AssetReference kButton{"templates/button.json"};
 
 // The hub with every event bound to the loader, which stands on its own object; and a screen
 // with a listener.
@@ -39,7 +38,11 @@ constexpr const char* kMenus = R"({ "objects": [
       "parentingEvent": [ { "target": "#loader", "call": "ParentInstance", "args": ["$0", "$1"] } ]
   } ] },
   { "name": "Loader", "components": [ { "type": "AdressableLoader", "id": "loader" } ] },
-  { "name": "Screen", "components": [ { "type": "AdressableEventsListener" } ] } ] })";
+  { "name": "Screen", "components": [ { "type": "AdressableEventsListener" } ] },
+  { "name": "Option", "components": [ { "type": "Test::Holder",
+      "onPing": [ { "target": "/Hub", "component": "AdressableEvents",
+                    "call": "CallLoadLearnMenuButtonsContent", "args": ["templates/button.json"] } ]
+  } ] } ] })";
 
 class ScreenLoadingTest : public ::testing::Test {
 protected:
@@ -134,9 +137,10 @@ TEST_F(ScreenLoadingTest, TheButtonContainerFollowsTheBackgroundAfterTheFixedPau
     EXPECT_NEAR(container->GetTransform().Position().x, 10.0f, 1e-4f);
     EXPECT_NEAR(container->GetTransform().LocalPosition().x, -45.0f, 1e-4f);
 
-    // One option button, announced into the list and put into the container.
-    hub->CallLoadLearnMenuButtonsContent(kButton);
-    t.Step(3);  // loaded, asked for, created
+    // One option button, asked for by its reference, announced into the list and put into the
+    // container.
+    t.Find("Option").GetComponent<Holder>()->onPing.Invoke();  // a button bound in scene data
+    t.Step(3);                                                 // loaded, asked for, created
     ASSERT_EQ(hub->LearnMenuButtonsContentPref().size(), 1u);
     engine::Ref<engine::SceneObject> button = hub->LearnMenuButtonsContentPref()[0];
     ASSERT_TRUE(button);
