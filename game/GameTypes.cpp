@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "game/content/ContentTypes.h"
+#include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
 
@@ -11,6 +13,8 @@ void RegisterGameTypes() {
     if (done) return;
     done = true;
     engine::RegisterEngineTypes();
+    RegisterCoreTypes();
+    RegisterContentTypes();
     RegisterEventsTypes();
     RegisterLegacyTypes();
 }

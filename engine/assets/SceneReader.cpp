@@ -777,6 +777,12 @@ bool Builder::ReadLiteral(const Json& j, const ValueType& type, Value& out, cons
             out = v;
             return true;
         }
+        case ValueKind::AssetReference: {
+            AssetReference reference;
+            if (!ReadValue(j, &reference, type, ctx)) return false;
+            out = reference.path;
+            return true;
+        }
         case ValueKind::Ref: {
             if (j.is_null()) {
                 out = ObjectValue();

@@ -100,6 +100,10 @@ bool FromValue(const Value& v, T& out) {
     } else if constexpr (std::is_enum_v<T>) {
         if (auto* i = std::get_if<int>(&v)) return out = static_cast<T>(*i), true;
         return false;
+    } else if constexpr (std::is_same_v<T, AssetReference>) {
+        if (auto* s = std::get_if<std::string>(&v)) return out.path = *s, true;
+        if (std::holds_alternative<std::monostate>(v)) return out.path.clear(), true;
+        return false;
     } else if constexpr (IsRef<T>::value || std::is_pointer_v<T>) {
         using Target = std::conditional_t<std::is_pointer_v<T>, std::remove_pointer_t<T>,
                                           typename IsRef<T>::Target>;

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/assets/AssetReference.h"
 #include "engine/base/Color.h"
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector2.h"
@@ -55,6 +56,8 @@ Value ToValue(const T& v) {
         return Value(v);
     } else if constexpr (std::is_enum_v<D>) {
         return Value(static_cast<int>(v));
+    } else if constexpr (std::is_same_v<D, AssetReference>) {
+        return Value(v.path);  // a reference travels as its asset path
     } else if constexpr (IsRef<D>::value) {
         return Value(ObjectValue(ObjectOf(v.Get())));
     } else if constexpr (std::is_pointer_v<D>) {

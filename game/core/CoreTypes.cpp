@@ -1,0 +1,46 @@
+#include "game/core/CoreTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "game/core/AdressableEvents.h"
+#include "game/core/AdressableEventsListener.h"
+#include "game/core/AdressableLoader.h"
+#include "game/core/Configuration.h"
+#include "game/core/DebugLogger.h"
+#include "game/core/DestroyObject.h"
+#include "game/core/EventsStates.h"
+#include "game/core/Game.h"
+#include "game/core/GameData.h"
+#include "game/core/Language.h"
+#include "game/core/LoadScene.h"
+#include "game/core/SceneEvents.h"
+#include "game/core/SceneEventsListener.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/SingletonReferencer.h"
+
+namespace game {
+
+void RegisterCoreTypes() {
+    using engine::TypeRegistry;
+    namespace nc = Tumbalo::NewClass;
+    TypeRegistry::Enum<nc::Language>("Tumbalo::NewClass::Language")
+        .Value("Spanish", nc::Language::Spanish)
+        .Value("English", nc::Language::English);
+    TypeRegistry::DataAsset<nc::GameData>("Tumbalo::NewClass::GameData");
+    TypeRegistry::Component<nc::Game>("Tumbalo::NewClass::Game");
+    TypeRegistry::Component<nc::SingletonReferencer>("Tumbalo::NewClass::SingletonReferencer");
+    TypeRegistry::Component<DebugLogger>("DebugLogger");
+    TypeRegistry::Component<DestroyObject>("DestroyObject");
+    TypeRegistry::Component<EventsStates>("EventsStates");
+    TypeRegistry::Component<Configuration>("Configuration");
+
+    TypeRegistry::Component<nc::SceneEvents>("Tumbalo::NewClass::SceneEvents");
+    TypeRegistry::Component<nc::SceneEventsListener>("Tumbalo::NewClass::SceneEventsListener");
+    TypeRegistry::Component<nc::SceneLoader>("Tumbalo::NewClass::SceneLoader");
+    TypeRegistry::Component<LoadScene>("LoadScene");
+
+    TypeRegistry::Component<AdressableEvents>("AdressableEvents");
+    TypeRegistry::Component<AdressableEventsListener>("AdressableEventsListener");
+    TypeRegistry::Component<AdressableLoader>("AdressableLoader");
+}
+
+}  // namespace game

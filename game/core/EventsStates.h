@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/SceneComponent.h"
+
+// A marker scenes may carry; it has no behaviour.
+class EventsStates : public engine::SceneComponent {};

@@ -1,0 +1,95 @@
+#include "game/core/SceneEvents.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Tumbalo::NewClass {
+
+void SceneEvents::CallIntroEvent() {
+    introEvent.Invoke(introName, std::string());
+}
+void SceneEvents::CallMainMenuEvent() {
+    mainMenuEvent.Invoke(mainMenuName, introName);
+}
+void SceneEvents::CallMainToLearnMenuEvent() {
+    mainTolearnMenuEvent.Invoke(learnMenuName, mainMenuName);
+}
+void SceneEvents::CallMiniGameToLearnMenuEvent() {
+    minigameTolearnMenuEvent.Invoke(learnMenuName, mainMenuName);
+}
+void SceneEvents::CallLearnVowelsEvent() {
+    learnVowelsEvent.Invoke(learnVowelsName, learnMenuName);
+}
+void SceneEvents::CallLearnAlphabetEvent() {
+    learnAlphabetEvent.Invoke(learnAlphabetName, learnMenuName);
+}
+void SceneEvents::CallLearnNumberEvent() {
+    learnNumberEvent.Invoke(learnNumberName, learnMenuName);
+}
+void SceneEvents::CallLearnColorsEvent() {
+    learnColorsEvent.Invoke(learnColorsName, learnMenuName);
+}
+void SceneEvents::CallLearnAnimalsEvent() {
+    learnAnimalsEvent.Invoke(learnAnimalsName, learnMenuName);
+}
+void SceneEvents::CallLearnSizeEvent() {
+    learnSizeEvent.Invoke(learnSizeName, learnMenuName);
+}
+void SceneEvents::CallLearnShapesEvent() {
+    learnShapesEvent.Invoke(learnShapesName, learnMenuName);
+}
+void SceneEvents::CallLearnMusicEvent() {
+    learnMusicEvent.Invoke(learnMusicName, learnMenuName);
+}
+void SceneEvents::CallPracticeMenuEvent() {
+    practiceMenuEvent.Invoke(practiceMenuName, mainMenuName);
+}
+void SceneEvents::CallPlayMenuEvent() {
+    playMenuEvent.Invoke(playMenuName, mainMenuName);
+}
+
+void SceneEvents::Describe(engine::TypeBuilder<SceneEvents>& t) {
+    using S = SceneEvents;
+    t.Field("introName", &S::introName)
+        .Field("mainMenuName", &S::mainMenuName)
+        .Field("learnMenuName", &S::learnMenuName)
+        .Field("learnVowelsName", &S::learnVowelsName)
+        .Field("learnAlphabetName", &S::learnAlphabetName)
+        .Field("learnNumberName", &S::learnNumberName)
+        .Field("learnColorsName", &S::learnColorsName)
+        .Field("learnAnimalsName", &S::learnAnimalsName)
+        .Field("learnSizeName", &S::learnSizeName)
+        .Field("learnShapesName", &S::learnShapesName)
+        .Field("learnMusicName", &S::learnMusicName)
+        .Field("practiceMenuName", &S::practiceMenuName)
+        .Field("playMenuName", &S::playMenuName)
+        .Field("introEvent", &S::introEvent)
+        .Field("mainMenuEvent", &S::mainMenuEvent)
+        .Field("mainTolearnMenuEvent", &S::mainTolearnMenuEvent)
+        .Field("minigameTolearnMenuEvent", &S::minigameTolearnMenuEvent)
+        .Field("learnVowelsEvent", &S::learnVowelsEvent)
+        .Field("learnAlphabetEvent", &S::learnAlphabetEvent)
+        .Field("learnNumberEvent", &S::learnNumberEvent)
+        .Field("learnColorsEvent", &S::learnColorsEvent)
+        .Field("learnAnimalsEvent", &S::learnAnimalsEvent)
+        .Field("learnSizeEvent", &S::learnSizeEvent)
+        .Field("learnShapesEvent", &S::learnShapesEvent)
+        .Field("learnMusicEvent", &S::learnMusicEvent)
+        .Field("practiceMenuEvent", &S::practiceMenuEvent)
+        .Field("playMenuEvent", &S::playMenuEvent)
+        .Operation("CallIntroEvent", &S::CallIntroEvent)
+        .Operation("CallMainMenuEvent", &S::CallMainMenuEvent)
+        .Operation("CallMainToLearnMenuEvent", &S::CallMainToLearnMenuEvent)
+        .Operation("CallMiniGameToLearnMenuEvent", &S::CallMiniGameToLearnMenuEvent)
+        .Operation("CallLearnVowelsEvent", &S::CallLearnVowelsEvent)
+        .Operation("CallLearnAlphabetEvent", &S::CallLearnAlphabetEvent)
+        .Operation("CallLearnNumberEvent", &S::CallLearnNumberEvent)
+        .Operation("CallLearnColorsEvent", &S::CallLearnColorsEvent)
+        .Operation("CallLearnAnimalsEvent", &S::CallLearnAnimalsEvent)
+        .Operation("CallLearnSizeEvent", &S::CallLearnSizeEvent)
+        .Operation("CallLearnShapesEvent", &S::CallLearnShapesEvent)
+        .Operation("CallLearnMusicEvent", &S::CallLearnMusicEvent)
+        .Operation("CallPracticeMenuEvent", &S::CallPracticeMenuEvent)
+        .Operation("CallPlayMenuEvent", &S::CallPlayMenuEvent);
+}
+
+}  // namespace Tumbalo::NewClass
