@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/EngineTypes.h"
+#include "game/animation/AnimationTypes.h"
 #include "game/content/ContentTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     RegisterContentTypes();
     RegisterEventsTypes();
     RegisterLegacyTypes();
+    RegisterAnimationTypes();
 }
 
 }  // namespace game

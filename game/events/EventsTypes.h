@@ -1,7 +1,7 @@
 #pragma once
 
 namespace game {
-// Registers the callback components, the sequencer with its records and event types, and the
-// timers.
+// Registers the callback components, the sequencer with its records and event types, the
+// timers, and the tag, collision and pointer components.
 void RegisterEventsTypes();
 }  // namespace game

@@ -1,0 +1,23 @@
+#include "game/animation/AnimationTypes.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "game/animation/AudioSourceController.h"
+#include "game/animation/AudioSourceControllerListener.h"
+#include "game/animation/SoundEmiter.h"
+#include "game/animation/SoundEmitter.h"
+
+namespace game {
+
+void RegisterAnimationTypes() {
+    using engine::TypeRegistry;
+    namespace nc = Tumbalo::NewClass;
+    TypeRegistry::Component<nc::SoundEmiter>("Tumbalo::NewClass::SoundEmiter");
+    TypeRegistry::Component<nc::AudioSourceController>("Tumbalo::NewClass::AudioSourceController");
+    TypeRegistry::Component<nc::AudioSourceControllerListener>(
+        "Tumbalo::NewClass::AudioSourceControllerListener");
+
+    namespace ev = Quirlo::NewClass::Utils::Events;
+    TypeRegistry::Component<ev::SoundEmitter>("Quirlo::NewClass::Utils::Events::SoundEmitter");
+}
+
+}  // namespace game
