@@ -23,6 +23,10 @@ void EventLog::Named(bool value, std::string group) {
     Note(std::string("(") + (value ? "true" : "false") + "," + group + ")");
 }
 
+void EventLog::Carried(std::string label, engine::Ref<engine::SceneObject> object) {
+    Note(label + ":" + (object ? object->Name() : std::string("none")));
+}
+
 void EventLog::Tasks() {
     Note("tasks=" + std::to_string(GetWorld().Tasks().Count()));
 }
@@ -31,6 +35,7 @@ void EventLog::Describe(engine::TypeBuilder<EventLog>& t) {
     t.Operation("Hit", &EventLog::Hit)
         .Operation("Flag", &EventLog::Flag)
         .Operation("Named", &EventLog::Named)
+        .Operation("Carried", &EventLog::Carried)
         .Operation("Tasks", &EventLog::Tasks);
 }
 

@@ -6,7 +6,9 @@
 
 #include "engine/events/ConfigurableEvent.h"
 #include "engine/reflect/Value.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 template <class T>
@@ -23,6 +25,8 @@ public:
     void Hit(std::string label);
     void Flag(std::string label, bool value);
     void Named(bool value, std::string group);
+    // "label:Name" of an object an event carried ("label:none" when it carried nothing).
+    void Carried(std::string label, engine::Ref<engine::SceneObject> object);
     // How many frame tasks the world runs: shows whether a runner is still going.
     void Tasks();
 
