@@ -14,7 +14,8 @@ class Font;
 class Sprite;
 
 enum class BlendMode : std::uint8_t { Alpha, Additive, Multiply };
-enum class TextAlignment : std::uint8_t {
+// int-sized so scene data can hold it (a label's `alignment`).
+enum class TextAlignment : int {
     UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
