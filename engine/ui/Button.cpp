@@ -39,11 +39,20 @@ engine::Color Button::StateTint(SelectionState state) const {
     if (transition != ButtonTransition::ColorTint) return {1, 1, 1, 1};
     engine::Color c = colors.normalColor;
     switch (state) {
-        case SelectionState::Normal: break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
     }
     return c * colors.colorMultiplier;
 }
@@ -75,7 +84,9 @@ void Button::Click() {
     if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
 }
 
-void Button::OnEnable() { GetWorld().GetService<UiService>().AddButton(*this); }
+void Button::OnEnable() {
+    GetWorld().GetService<UiService>().AddButton(*this);
+}
 
 void Button::OnDisable() {
     pointerInside = pointerDown = selected = hasTint = false;

@@ -18,9 +18,12 @@ float Canvas::ScaleFor(const Screen& screen) const {
     const float byWidth = static_cast<float>(screen.width) / referenceResolution.x;
     const float byHeight = static_cast<float>(screen.height) / referenceResolution.y;
     switch (scaleMode) {
-        case CanvasScaleMode::Expand: return std::min(byWidth, byHeight);
-        case CanvasScaleMode::Shrink: return std::max(byWidth, byHeight);
-        default: break;
+        case CanvasScaleMode::Expand:
+            return std::min(byWidth, byHeight);
+        case CanvasScaleMode::Shrink:
+            return std::max(byWidth, byHeight);
+        default:
+            break;
     }
     // Blend in log space, so that a screen twice as wide and half as high keeps scale 1 at 0.5.
     const float t = std::clamp(match, 0.0f, 1.0f);
@@ -40,14 +43,16 @@ void Canvas::ApplyScaler(const Screen& screen) {
     RectTransform* rect = GetSceneObject().GetRectTransform();
     if (!rect) {
         if (!warnedNoRect)
-            Log::Warning(GetSceneObject().Path() + ": Canvas: the object has no rectangle; give it "
-                                                   "a \"rect\" so the canvas can cover the screen");
+            Log::Warning(GetSceneObject().Path() +
+                         ": Canvas: the object has no rectangle; give it "
+                         "a \"rect\" so the canvas can cover the screen");
         warnedNoRect = true;
         return;
     }
     const float scale = ScaleFor(screen);
     appliedScale = scale;
-    const float width = static_cast<float>(screen.width), height = static_cast<float>(screen.height);
+    const float width = static_cast<float>(screen.width),
+                height = static_cast<float>(screen.height);
     rect->SetLocalScale({scale, scale, 1});
     rect->SetRotation(Quaternion::Identity());
     rect->SetSizeWithCurrentAnchors(0, width / scale);

@@ -12,16 +12,21 @@ bool ContentSizeFitter::Fit(const TextMetrics& metrics) {
     if (!rect) return false;
     if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained)
         return false;
-    const Vector2 preferred = PreferredSizeOf(GetSceneObject(), metrics);
-    const Vector2 current = rect->Size();
     bool changed = false;
-    if (horizontalFit == FitMode::PreferredSize && current.x != preferred.x) {
-        rect->SetSizeWithCurrentAnchors(0, preferred.x);
-        changed = true;
+    if (horizontalFit == FitMode::PreferredSize) {
+        const float width = PreferredSizeOf(GetSceneObject(), metrics).x;
+        if (rect->Size().x != width) {
+            rect->SetSizeWithCurrentAnchors(0, width);
+            changed = true;
+        }
     }
-    if (verticalFit == FitMode::PreferredSize && current.y != preferred.y) {
-        rect->SetSizeWithCurrentAnchors(1, preferred.y);
-        changed = true;
+    // Measured again after the width is set: wrapped text is as high as its new width makes it.
+    if (verticalFit == FitMode::PreferredSize) {
+        const float height = PreferredSizeOf(GetSceneObject(), metrics).y;
+        if (rect->Size().y != height) {
+            rect->SetSizeWithCurrentAnchors(1, height);
+            changed = true;
+        }
     }
     return changed;
 }

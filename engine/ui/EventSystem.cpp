@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void EventSystem::Awake() { GetWorld().GetService<UiService>().AddEventSystem(*this); }
+void EventSystem::Awake() {
+    GetWorld().GetService<UiService>().AddEventSystem(*this);
+}
 
 void EventSystem::OnDestroy() {
     if (UiService* ui = GetWorld().FindService<UiService>()) ui->RemoveEventSystem(*this);

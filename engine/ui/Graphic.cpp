@@ -7,9 +7,13 @@
 
 namespace engine {
 
-RectTransform* Graphic::GetRectTransform() const { return GetSceneObject().GetRectTransform(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return GetSceneObject().GetRectTransform();
+}
 
-Vector2 Graphic::PreferredSize(const TextMetrics&) const { return {}; }
+Vector2 Graphic::PreferredSize(const TextMetrics&) const {
+    return {};
+}
 
 ScreenQuad Graphic::QuadOf(const RectTransform& rect, Rect local) {
     const Matrix4x4 m = rect.LocalToWorldMatrix();
@@ -20,7 +24,8 @@ ScreenQuad Graphic::QuadOf(const RectTransform& rect, Rect local) {
         m.MultiplyPoint3x4({local.x + local.width, local.y, 0}),
     };
     ScreenQuad quad;
-    for (int i = 0; i < 4; ++i) quad.corners[i] = {points[i].x, points[i].y};
+    for (int i = 0; i < 4; ++i)
+        quad.corners[i] = {points[i].x, points[i].y};
     return quad;
 }
 

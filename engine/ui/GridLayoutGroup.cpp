@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 
 }  // namespace
 
@@ -74,10 +76,10 @@ void GridLayoutGroup::Arrange(const TextMetrics&, const std::vector<RectTransfor
 
     const Rect rect = GetSceneObject().GetRectTransform()->GetRect();
     const Vector2 inner{rect.width - padding.Horizontal(), rect.height - padding.Vertical()};
-    const Vector2 block{static_cast<float>(usedColumns) * cellSize.x +
-                            static_cast<float>(usedColumns - 1) * spacing.x,
-                        static_cast<float>(usedRows) * cellSize.y +
-                            static_cast<float>(usedRows - 1) * spacing.y};
+    const Vector2 block{
+        static_cast<float>(usedColumns) * cellSize.x +
+            static_cast<float>(usedColumns - 1) * spacing.x,
+        static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y};
     const Vector2 align = AlignmentFraction(childAlignment);
     const float left = rect.x + static_cast<float>(padding.left) + (inner.x - block.x) * align.x;
     const float top =

@@ -9,8 +9,12 @@
 namespace engine {
 namespace {
 
-float& At(Vector2& v, int a) { return a == 0 ? v.x : v.y; }
-float At(const Vector2& v, int a) { return a == 0 ? v.x : v.y; }
+float& At(Vector2& v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int a) {
+    return a == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -85,10 +89,9 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const TextMetrics& metrics,
 void HorizontalOrVerticalLayoutGroup::AppendInputs(const TextMetrics& metrics,
                                                    const std::vector<RectTransform*>& children,
                                                    std::vector<float>& values) const {
-    values.insert(values.end(), {spacing, childControlWidth ? 1.0f : 0.0f,
-                                 childControlHeight ? 1.0f : 0.0f,
-                                 childForceExpandWidth ? 1.0f : 0.0f,
-                                 childForceExpandHeight ? 1.0f : 0.0f});
+    values.insert(values.end(),
+                  {spacing, childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f,
+                   childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f});
     if (!childControlWidth && !childControlHeight) return;
     for (const RectTransform* c : children) {
         const Vector2 p = PreferredSizeOf(c->GetSceneObject(), metrics);

@@ -61,7 +61,8 @@ protected:
         bool operator==(const Inputs&) const = default;
     };
 
-    virtual void Arrange(const TextMetrics& metrics, const std::vector<RectTransform*>& children) = 0;
+    virtual void Arrange(const TextMetrics& metrics,
+                         const std::vector<RectTransform*>& children) = 0;
     // Settings and whatever else the subclass reads beyond the common inputs.
     virtual void AppendInputs(const TextMetrics& metrics,
                               const std::vector<RectTransform*>& children,

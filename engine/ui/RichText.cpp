@@ -21,14 +21,17 @@ struct Tag {
 };
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -56,10 +59,9 @@ std::optional<Color> ParseHex(std::string_view digits) {
             channel[c] = hi * 16 + lo;
         }
     }
-    return Color::FromBytes(static_cast<std::uint8_t>(channel[0]),
-                            static_cast<std::uint8_t>(channel[1]),
-                            static_cast<std::uint8_t>(channel[2]),
-                            static_cast<std::uint8_t>(channel[3]));
+    return Color::FromBytes(
+        static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
+        static_cast<std::uint8_t>(channel[2]), static_cast<std::uint8_t>(channel[3]));
 }
 
 struct NamedColor {
@@ -67,13 +69,13 @@ struct NamedColor {
     std::uint8_t r, g, b;
 };
 constexpr NamedColor kNamedColors[] = {
-    {"black", 0, 0, 0},         {"blue", 0, 0, 255},       {"brown", 165, 42, 42},
-    {"cyan", 0, 255, 255},      {"darkblue", 0, 0, 160},   {"gray", 128, 128, 128},
-    {"green", 0, 128, 0},       {"grey", 128, 128, 128},   {"lightblue", 173, 216, 230},
-    {"lime", 0, 255, 0},        {"magenta", 255, 0, 255},  {"maroon", 128, 0, 0},
-    {"navy", 0, 0, 128},        {"olive", 128, 128, 0},    {"orange", 255, 165, 0},
-    {"purple", 128, 0, 128},    {"red", 255, 0, 0},        {"silver", 192, 192, 192},
-    {"teal", 0, 128, 128},      {"white", 255, 255, 255},  {"yellow", 255, 255, 0},
+    {"black", 0, 0, 0},      {"blue", 0, 0, 255},      {"brown", 165, 42, 42},
+    {"cyan", 0, 255, 255},   {"darkblue", 0, 0, 160},  {"gray", 128, 128, 128},
+    {"green", 0, 128, 0},    {"grey", 128, 128, 128},  {"lightblue", 173, 216, 230},
+    {"lime", 0, 255, 0},     {"magenta", 255, 0, 255}, {"maroon", 128, 0, 0},
+    {"navy", 0, 0, 128},     {"olive", 128, 128, 0},   {"orange", 255, 165, 0},
+    {"purple", 128, 0, 128}, {"red", 255, 0, 0},       {"silver", 192, 192, 192},
+    {"teal", 0, 128, 128},   {"white", 255, 255, 255}, {"yellow", 255, 255, 0},
 };
 
 std::optional<float> ParseNumber(std::string_view s) {
@@ -212,7 +214,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color color, float siz
                 case Tag::Kind::PopSize:
                     if (sizes.size() > 1) sizes.pop_back();
                     break;
-                case Tag::Kind::Ignored: break;
+                case Tag::Kind::Ignored:
+                    break;
             }
         });
     return runs;
@@ -220,7 +223,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color color, float siz
 
 std::string StripRichText(std::string_view text) {
     std::string out;
-    Scan(text, [&](std::string_view piece) { out += piece; }, [](const Tag&) {});
+    Scan(
+        text, [&](std::string_view piece) { out += piece; }, [](const Tag&) {});
     return out;
 }
 

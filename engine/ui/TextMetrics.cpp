@@ -53,7 +53,8 @@ private:
 
     float WidthOf(const std::vector<Piece>& pieces) const {
         float w = 0;
-        for (const Piece& p : pieces) w += metrics.Width(font, p.text, runs[p.run].size);
+        for (const Piece& p : pieces)
+            w += metrics.Width(font, p.text, runs[p.run].size);
         return w;
     }
 
@@ -115,7 +116,9 @@ float EstimatedTextMetrics::Width(const Font*, std::string_view text, float size
     return static_cast<float>(CodePoints(text)) * size * 0.5f;
 }
 
-float EstimatedTextMetrics::LineHeight(const Font*, float size) const { return size * 1.2f; }
+float EstimatedTextMetrics::LineHeight(const Font*, float size) const {
+    return size * 1.2f;
+}
 
 std::vector<TextLine> BreakLines(const std::vector<TextRun>& runs, const Font* font, float maxWidth,
                                  const TextMetrics& metrics) {

@@ -30,7 +30,8 @@ void RemoveFrom(std::vector<Ref<T>>& list, const T& item) {
 
 void FitPass(SceneObject& object, const TextMetrics& metrics) {
     if (!object.ActiveInHierarchy()) return;
-    for (int i = 0; i < object.ChildCount(); ++i) FitPass(object.Child(i), metrics);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        FitPass(object.Child(i), metrics);
     for (ContentSizeFitter* f : object.GetComponents<ContentSizeFitter>())
         if (f->Enabled()) f->Fit(metrics);
 }
@@ -39,7 +40,8 @@ void ArrangePass(SceneObject& object, const TextMetrics& metrics) {
     if (!object.ActiveInHierarchy()) return;
     for (LayoutGroup* g : object.GetComponents<LayoutGroup>())
         if (g->Enabled()) g->Rebuild(metrics);
-    for (int i = 0; i < object.ChildCount(); ++i) ArrangePass(object.Child(i), metrics);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        ArrangePass(object.Child(i), metrics);
 }
 
 // The alpha under an object's enabled canvas groups.
@@ -109,7 +111,9 @@ void UiService::AddCanvas(Canvas& canvas) {
     RemoveFrom(canvases, canvas);
     canvases.emplace_back(canvas);
 }
-void UiService::RemoveCanvas(Canvas& canvas) { RemoveFrom(canvases, canvas); }
+void UiService::RemoveCanvas(Canvas& canvas) {
+    RemoveFrom(canvases, canvas);
+}
 void UiService::AddButton(Button& button) {
     RemoveFrom(buttons, button);
     buttons.emplace_back(button);
@@ -125,15 +129,19 @@ void UiService::AddEventSystem(EventSystem& system) {
     RemoveFrom(eventSystems, system);
     eventSystems.emplace_back(system);
 }
-void UiService::RemoveEventSystem(EventSystem& system) { RemoveFrom(eventSystems, system); }
+void UiService::RemoveEventSystem(EventSystem& system) {
+    RemoveFrom(eventSystems, system);
+}
 
 std::vector<Canvas*> UiService::Canvases() const {
     std::vector<Canvas*> list;
     for (const Ref<Canvas>& c : canvases)
-        if (Canvas* canvas = c.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+        if (Canvas* canvas = c.Get();
+            canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
             list.push_back(canvas);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return list;
 }
 
@@ -157,8 +165,10 @@ float UiService::DragThreshold() const {
 
 void UiService::RebuildLayouts() {
     const Screen& screen = world.GetScreen();
-    for (Canvas* c : Canvases()) c->ApplyScaler(screen);
-    for (Canvas* c : Canvases()) Layout(c->GetSceneObject());
+    for (Canvas* c : Canvases())
+        c->ApplyScaler(screen);
+    for (Canvas* c : Canvases())
+        Layout(c->GetSceneObject());
 }
 
 void UiService::Layout(SceneObject& root) {
@@ -191,10 +201,9 @@ void UiService::UpdateTints() {
 
 void UiService::EnsureSource(int sortingOrder) {
     if (!sourceOrders.insert(sortingOrder).second) return;
-    world.GetService<Renderer>().AddSource(Renderer::kOverlayLayer + sortingOrder,
-                                           [this, sortingOrder](DrawList& out) {
-                                               Draw(sortingOrder, out);
-                                           });
+    world.GetService<Renderer>().AddSource(
+        Renderer::kOverlayLayer + sortingOrder,
+        [this, sortingOrder](DrawList& out) { Draw(sortingOrder, out); });
 }
 
 void UiService::Draw(int sortingOrder, DrawList& out) {

@@ -37,13 +37,21 @@ void UiService::OnPointer(const PointerEvent& event) {
         return;
     }
     switch (event.action) {
-        case PointerAction::Press: Press(event.position); break;
-        case PointerAction::Move: Move(event.position); break;
-        case PointerAction::Release: Release(event.position); break;
+        case PointerAction::Press:
+            Press(event.position);
+            break;
+        case PointerAction::Move:
+            Move(event.position);
+            break;
+        case PointerAction::Release:
+            Release(event.position);
+            break;
     }
 }
 
-Button* UiService::ButtonUnder(Vector2 position) const { return Handler<Button>(Raycast(position)); }
+Button* UiService::ButtonUnder(Vector2 position) const {
+    return Handler<Button>(Raycast(position));
+}
 
 void UiService::Press(Vector2 position) {
     CancelPress();  // a press whose release never came
