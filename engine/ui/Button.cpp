@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiService.h"
 
@@ -16,12 +17,13 @@ Graphic* Button::TargetGraphic() const {
 bool Button::IsInteractable() const {
     if (!interactable) return false;
     for (const SceneObject* o = &GetSceneObject(); o; o = o->Parent()) {
-        bool stop = false;
-        for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            if (!g->interactable) return false;
-            stop = stop || g->ignoreParentGroups;
-        }
+        bool allowed = true, stop = false;
+        ForEachComponentOf<const CanvasGroup>(*o, [&](const CanvasGroup& g) {
+            if (!g.Enabled()) return;
+            allowed = allowed && g.interactable;
+            stop = stop || g.ignoreParentGroups;
+        });
+        if (!allowed) return false;
         if (stop) break;
     }
     return true;

@@ -15,8 +15,7 @@ Vector2 Graphic::PreferredSize(const TextMetrics&) const {
     return {};
 }
 
-ScreenQuad Graphic::QuadOf(const RectTransform& rect, Rect local) {
-    const Matrix4x4 m = rect.LocalToWorldMatrix();
+ScreenQuad Graphic::QuadOf(const Matrix4x4& m, Rect local) {
     const Vector3 points[4] = {
         m.MultiplyPoint3x4({local.x, local.y, 0}),
         m.MultiplyPoint3x4({local.x, local.y + local.height, 0}),

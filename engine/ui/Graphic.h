@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/Color.h"
+#include "engine/base/Matrix4x4.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/render/DrawList.h"
@@ -15,11 +16,14 @@ class TextMetrics;
 template <class T>
 class TypeBuilder;
 
-// What a graphic needs to know when it is drawn or measured.
+// What a graphic needs to know when it is drawn: the walk of the canvas hands down its
+// object's placement on the screen, so no graphic climbs the hierarchy on its own.
 struct GraphicContext {
-    const TextMetrics* metrics = nullptr;
     // The button tint and the canvas-group alpha, multiplied into every colour it draws.
     engine::Color multiply{1, 1, 1, 1};
+    // Its object's local-to-screen placement and vertical scale.
+    Matrix4x4 world;
+    float scale = 1;
 };
 
 // Something a canvas shows inside its object's rectangle: images, raw images and text. Its
@@ -55,8 +59,8 @@ public:
     static void Describe(TypeBuilder<Graphic>& t);
 
 protected:
-    // The rectangle's corners on the screen, for a part of it given in local units.
-    static ScreenQuad QuadOf(const RectTransform& rect, Rect local);
+    // The corners on the screen of a part of the rectangle given in local units.
+    static ScreenQuad QuadOf(const Matrix4x4& world, Rect local);
     // A colour multiplied and kept in range, as the backend expects.
     static engine::Color Multiply(engine::Color a, engine::Color b);
 

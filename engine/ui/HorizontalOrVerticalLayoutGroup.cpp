@@ -47,6 +47,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize(const TextMetrics& metric
 
 void HorizontalOrVerticalLayoutGroup::Arrange(const TextMetrics& metrics,
                                               const std::vector<RectTransform*>& children) {
+    if (children.empty()) return;
     const RectTransform& own = *GetSceneObject().GetRectTransform();
     const Rect rect = own.GetRect();
     const Vector2 inner{rect.width - padding.Horizontal(), rect.height - padding.Vertical()};
@@ -64,7 +65,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const TextMetrics& metrics,
         total += At(s, axis);
     }
     const auto n = static_cast<float>(children.size());
-    if (!children.empty()) total += spacing * (n - 1);
+    total += spacing * (n - 1);
 
     // Spare room along the row: shared between the slots, or used to align the whole row.
     const float spare = At(inner, axis) - total;

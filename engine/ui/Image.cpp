@@ -31,7 +31,7 @@ void Image::AppendDrawItems(const GraphicContext& context, DrawList& out) const 
         area = {area.x + (area.width - width) * pivot.x, area.y + (area.height - height) * pivot.y,
                 width, height};
     }
-    item.quad.quad = QuadOf(*rect, area);
+    item.quad.quad = QuadOf(context.world, area);
     out.items.push_back(std::move(item));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ComponentWalk.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -15,14 +16,16 @@ void RectOffset::Describe(TypeBuilder<RectOffset>& t) {
 }
 
 Vector2 PreferredSizeOf(const SceneObject& object, const TextMetrics& metrics) {
-    for (const LayoutGroup* g : object.GetComponents<LayoutGroup>())
-        if (g->Enabled()) return g->PreferredSize(metrics);
-    for (const Graphic* g : object.GetComponents<Graphic>()) {
-        if (!g->Enabled()) continue;
-        const Vector2 size = g->PreferredSize(metrics);
-        if (size.x > 0 || size.y > 0) return size;
-    }
-    return {};
+    const LayoutGroup* group = nullptr;
+    ForEachComponentOf<const LayoutGroup>(object, [&](const LayoutGroup& g) {
+        if (!group && g.Enabled()) group = &g;
+    });
+    if (group) return group->PreferredSize(metrics);
+    Vector2 size;
+    ForEachComponentOf<const Graphic>(object, [&](const Graphic& g) {
+        if (g.Enabled() && size.x <= 0 && size.y <= 0) size = g.PreferredSize(metrics);
+    });
+    return size;
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

@@ -15,7 +15,7 @@ void RawImage::AppendDrawItems(const GraphicContext& context, DrawList& out) con
     item.quad.uv = uvRect;
     item.quad.color = Multiply(color, context.multiply);
     if (item.quad.color.a <= 0) return;
-    item.quad.quad = QuadOf(*rect, rect->GetRect());
+    item.quad.quad = QuadOf(context.world, rect->GetRect());
     out.items.push_back(std::move(item));
 }
 

@@ -41,7 +41,7 @@ void Text::AppendDrawItems(const GraphicContext& context, DrawList& out) const {
     item.text.font = font.Get();
     item.text.alignment = alignment;
     item.text.wrap = wrap;
-    item.text.scale = std::abs(rect->LossyScale().y);
+    item.text.scale = context.scale;
     bool visible = false;
     for (const TextRun& run : runs) {
         TextRun shown = run;
@@ -50,7 +50,7 @@ void Text::AppendDrawItems(const GraphicContext& context, DrawList& out) const {
         item.text.runs.push_back(std::move(shown));
     }
     if (!visible) return;
-    item.text.quad = QuadOf(*rect, rect->GetRect());
+    item.text.quad = QuadOf(context.world, rect->GetRect());
     out.items.push_back(std::move(item));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiService.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentWalk.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -32,61 +34,99 @@ void FitPass(SceneObject& object, const TextMetrics& metrics) {
     if (!object.ActiveInHierarchy()) return;
     for (int i = 0; i < object.ChildCount(); ++i)
         FitPass(object.Child(i), metrics);
-    for (ContentSizeFitter* f : object.GetComponents<ContentSizeFitter>())
-        if (f->Enabled()) f->Fit(metrics);
+    ForEachComponentOf<ContentSizeFitter>(object, [&](ContentSizeFitter& f) {
+        if (f.Enabled()) f.Fit(metrics);
+    });
 }
 
 void ArrangePass(SceneObject& object, const TextMetrics& metrics) {
     if (!object.ActiveInHierarchy()) return;
-    for (LayoutGroup* g : object.GetComponents<LayoutGroup>())
-        if (g->Enabled()) g->Rebuild(metrics);
+    ForEachComponentOf<LayoutGroup>(object, [&](LayoutGroup& g) {
+        if (g.Enabled()) g.Rebuild(metrics);
+    });
     for (int i = 0; i < object.ChildCount(); ++i)
         ArrangePass(object.Child(i), metrics);
 }
 
 // The alpha under an object's enabled canvas groups.
 float GroupAlpha(const SceneObject& object, float alpha) {
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) continue;
-        alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-    }
+    ForEachComponentOf<const CanvasGroup>(object, [&](const CanvasGroup& g) {
+        if (g.Enabled()) alpha = g.ignoreParentGroups ? g.alpha : alpha * g.alpha;
+    });
     return alpha;
 }
 
-void DrawObject(const SceneObject& object, float alpha, const TextMetrics& metrics,
-                std::uint64_t step, DrawList& out) {
-    if (!object.ActiveInHierarchy()) return;
-    alpha = GroupAlpha(object, alpha);
-    for (const Graphic* g : object.GetComponents<Graphic>()) {
-        if (!g->Enabled()) continue;
-        GraphicContext context;
-        context.metrics = &metrics;
-        context.multiply = g->Tint(step) * Color{1, 1, 1, alpha};
-        g->AppendDrawItems(context, out);
-    }
-    for (int i = 0; i < object.ChildCount(); ++i)
-        DrawObject(object.Child(i), alpha, metrics, step, out);
+// An object's placement on the screen from its parent's, as the walks go down the tree.
+Matrix4x4 WorldOf(const SceneObject& object, const Matrix4x4& parent) {
+    const Transform& t = object.GetTransform();
+    return parent * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
 }
 
-bool Contains(const Graphic& graphic, Vector2 screen) {
+// Where the walk of a canvas starts: above its root, if the root has a parent at all.
+Matrix4x4 AboveRoot(const SceneObject& root) {
+    const Transform* p = root.GetTransform().Parent();
+    return p ? p->LocalToWorldMatrix() : Matrix4x4{};
+}
+
+float AboveScale(const SceneObject& root) {
+    const Transform* p = root.GetTransform().Parent();
+    return p ? std::abs(p->LossyScale().y) : 1.0f;
+}
+
+void DrawObject(const SceneObject& object, float alpha, const Matrix4x4& parentWorld,
+                float parentScale, std::uint64_t step, DrawList& out) {
+    if (!object.ActiveInHierarchy()) return;
+    alpha = GroupAlpha(object, alpha);
+    GraphicContext context;
+    context.world = WorldOf(object, parentWorld);
+    context.scale = parentScale * std::abs(object.GetTransform().LocalScale().y);
+    ForEachComponentOf<const Graphic>(object, [&](const Graphic& g) {
+        if (!g.Enabled()) return;
+        context.multiply = g.Tint(step) * Color{1, 1, 1, alpha};
+        g.AppendDrawItems(context, out);
+    });
+    for (int i = 0; i < object.ChildCount(); ++i)
+        DrawObject(object.Child(i), alpha, context.world, context.scale, step, out);
+}
+
+// Whether the screen point lies in the graphic's rectangle as placed (turned or scaled too):
+// on the inner side of its four edges. A rectangle squashed to nothing contains nothing.
+bool Contains(const Graphic& graphic, const Matrix4x4& world, Vector2 p) {
     const RectTransform* rect = graphic.GetRectTransform();
     if (!rect) return false;
-    const Vector3 local = rect->InverseTransformPoint({screen.x, screen.y, 0});
-    return rect->GetRect().Contains(local.XY());
+    const Rect r = rect->GetRect();
+    const Vector3 c[4] = {world.MultiplyPoint3x4({r.x, r.y, 0}),
+                          world.MultiplyPoint3x4({r.x, r.y + r.height, 0}),
+                          world.MultiplyPoint3x4({r.x + r.width, r.y + r.height, 0}),
+                          world.MultiplyPoint3x4({r.x + r.width, r.y, 0})};
+    bool anyPositive = false, anyNegative = false;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3& a = c[i];
+        const Vector3& b = c[(i + 1) % 4];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        anyPositive = anyPositive || cross > 0;
+        anyNegative = anyNegative || cross < 0;
+    }
+    const float area =
+        (c[2].x - c[0].x) * (c[1].y - c[3].y) - (c[2].y - c[0].y) * (c[1].x - c[3].x);
+    return area != 0 && !(anyPositive && anyNegative);
 }
 
 // Keeps the last raycast target under the point in draw order: the one drawn on top.
-void RaycastObject(SceneObject& object, Vector2 screen, bool blocks, Graphic*& top) {
+void RaycastObject(SceneObject& object, Vector2 screen, bool blocks, const Matrix4x4& parentWorld,
+                   Graphic*& top) {
     if (!object.ActiveInHierarchy()) return;
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) continue;
-        blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
-    }
+    const Matrix4x4 world = WorldOf(object, parentWorld);
+    ForEachComponentOf<const CanvasGroup>(object, [&](const CanvasGroup& g) {
+        if (g.Enabled())
+            blocks = g.ignoreParentGroups ? g.blocksRaycasts : blocks && g.blocksRaycasts;
+    });
     if (blocks)
-        for (Graphic* g : object.GetComponents<Graphic>())
-            if (g->Enabled() && g->raycastTarget && Contains(*g, screen)) top = g;
+        ForEachComponentOf<Graphic>(object, [&](Graphic& g) {
+            if (g.Enabled() && g.raycastTarget && Contains(g, world, screen)) top = &g;
+        });
     for (int i = 0; i < object.ChildCount(); ++i)
-        RaycastObject(object.Child(i), screen, blocks, top);
+        RaycastObject(object.Child(i), screen, blocks, world, top);
 }
 
 }  // namespace
@@ -210,7 +250,8 @@ void UiService::Draw(int sortingOrder, DrawList& out) {
     for (const Ref<Canvas>& ref : drawn) {
         const Canvas* c = ref.Get();
         if (c && c->sortingOrder == sortingOrder)
-            DrawObject(c->GetSceneObject(), 1.0f, *metrics, renderStep, out);
+            DrawObject(c->GetSceneObject(), 1.0f, AboveRoot(c->GetSceneObject()),
+                       AboveScale(c->GetSceneObject()), renderStep, out);
     }
 }
 
@@ -220,7 +261,8 @@ UiService::Hit UiService::Raycast(Vector2 screen) const {
     const std::vector<Canvas*> list = Canvases();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Graphic* top = nullptr;
-        RaycastObject((*it)->GetSceneObject(), screen, true, top);
+        SceneObject& root = (*it)->GetSceneObject();
+        RaycastObject(root, screen, true, AboveRoot(root), top);
         if (top) return {top, *it};
     }
     return {};

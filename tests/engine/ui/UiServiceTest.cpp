@@ -120,5 +120,30 @@ TEST_F(UiServiceTest, NestedGroupsMultiplyUnlessOneIgnoresThoseAbove) {
     EXPECT_EQ(Drawn().items.at(0).quad.color.a, 0.5f);
 }
 
+TEST_F(UiServiceTest, ThePointerFindsElementsWhereTheyAreDrawnTurnedOrScaled) {
+    t.world.GetScreen() = {1920, 1080};
+    engine::SceneObject& tile = Box("Tile", nullptr, {200, 100});
+    auto& image = tile.AddComponent<engine::Image>();
+    engine::Transform& placement = tile.GetTransform();
+    struct Point {
+        engine::Vector2 at;
+        bool hit;
+    };
+    auto check = [&](const char* what, std::initializer_list<Point> probes) {
+        SCOPED_TRACE(what);
+        t.Step();
+        for (const Point& p : probes)
+            EXPECT_EQ(ui.Raycast(p.at).graphic == &image, p.hit) << p.at.x << ", " << p.at.y;
+    };
+    check("as authored", {{{1055, 540}, true}, {{960, 595}, false}});
+    placement.SetLocalEulerAngles({0, 0, 90});
+    check("turned a quarter", {{{1055, 540}, false}, {{960, 635}, true}});
+    placement.SetLocalEulerAngles({0, 0, 0});
+    placement.SetLocalScale({2, 2, 1});
+    check("twice as big", {{{1150, 630}, true}, {{1170, 540}, false}});
+    placement.SetLocalScale({0, 0, 1});
+    check("squashed to nothing", {{{960, 540}, false}});
+}
+
 }  // namespace
 }  // namespace test
