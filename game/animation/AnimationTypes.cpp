@@ -3,6 +3,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/animation/AudioSourceController.h"
 #include "game/animation/AudioSourceControllerListener.h"
+#include "game/animation/FixGridLayout.h"
+#include "game/animation/SetColor.h"
 #include "game/animation/SoundEmiter.h"
 #include "game/animation/SoundEmitter.h"
 
@@ -11,6 +13,8 @@ namespace game {
 void RegisterAnimationTypes() {
     using engine::TypeRegistry;
     namespace nc = Tumbalo::NewClass;
+    TypeRegistry::Component<nc::SetColor>("Tumbalo::NewClass::SetColor");
+    TypeRegistry::Component<nc::FixGridLayout>("Tumbalo::NewClass::FixGridLayout");
     TypeRegistry::Component<nc::SoundEmiter>("Tumbalo::NewClass::SoundEmiter");
     TypeRegistry::Component<nc::AudioSourceController>("Tumbalo::NewClass::AudioSourceController");
     TypeRegistry::Component<nc::AudioSourceControllerListener>(
