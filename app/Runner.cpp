@@ -13,9 +13,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/sdl/SdlMixer.h"
+#include "engine/platform/sdl/SdlTextMetrics.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiService.h"
 
 namespace app {
 namespace {
@@ -167,6 +169,9 @@ int RunGame(engine::World& world, const Options& options) {
         return 1;
     }
 
+    // Layout measures text with the font the backend draws it with.
+    world.GetService<engine::UiService>().SetTextMetrics(
+        std::make_unique<engine::SdlTextMetrics>(world.Assets()));
     // A window plays sound on the device; a headless run keeps the silent mixer, whose clock
     // makes every sound last exactly as long as it would.
     if (!headless)

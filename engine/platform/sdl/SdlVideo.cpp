@@ -31,7 +31,6 @@ bool SdlVideo::Open() {
     }
     subsystemsOpen = true;
     IMG_Init(IMG_INIT_PNG);
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Str("no text: ", TTF_GetError()));
 
     if (options.headless) {
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
@@ -68,11 +67,10 @@ bool SdlVideo::Open() {
 }
 
 SdlVideo::~SdlVideo() {
-    drawer.reset();  // textures and fonts go before their renderer and TTF_Quit
+    drawer.reset();  // textures go before their renderer
     if (renderer) SDL_DestroyRenderer(renderer);
     if (offscreen) SDL_FreeSurface(offscreen);
     if (window) SDL_DestroyWindow(window);
-    if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     if (subsystemsOpen) SDL_QuitSubSystem(options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
