@@ -141,10 +141,10 @@ int RunGame(engine::World& world, const Options& options) {
     auto& audio = world.GetService<engine::AudioService>();
     if (session.trace) {
         Trace* trace = session.trace.get();
-        audio.AddRecordListener([trace](const engine::PlaybackEntry& e) {
+        audio.AddRecordListener(trace->Guarded([trace](const engine::PlaybackEntry& e) {
             trace->Write(e.change == engine::PlaybackChange::Started ? "clip_started" : "clip_stopped",
                          "source", e.source, "clip", e.clip);
-        });
+        }));
     }
 
     engine::VideoOptions video;
