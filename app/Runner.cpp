@@ -27,6 +27,11 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+Clock::time_point& ProcessStart() {
+    static Clock::time_point start = Clock::now();
+    return start;
+}
+
 struct Session {
     engine::World& world;
     const Options& options;
@@ -36,6 +41,15 @@ struct Session {
     std::optional<InputReplay> replay;
     std::unique_ptr<Trace> trace;
     int shots = 0;
+    bool presented = false;
+
+    void Present() {
+        video->Present(renderer.Current());
+        if (!presented && trace)
+            trace->Write("first_frame", "seconds_since_start",
+                         std::to_string(Seconds(Clock::now() - ProcessStart())));
+        presented = true;
+    }
 
     void TakeScreenshot() {
         if (!video || options.screenshotsDir.empty()) return;
@@ -53,7 +67,7 @@ struct Session {
             if (replay) replay->Feed(input, world.GetTime().time);
             world.Step(kHeadlessStep);
             if (!options.screenshotsDir.empty() && world.GetTime().time + 1e-6 >= nextShot) {
-                video->Present(renderer.Current());
+                Present();
                 TakeScreenshot();
                 nextShot += options.every;
             }
@@ -82,7 +96,7 @@ struct Session {
 
             const bool draw = first || renderer.Changed();
             first = false;
-            if (draw) video->Present(renderer.Current());
+            if (draw) Present();
 
             double idle = world.SecondsUntilNextDue();
             if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
@@ -104,6 +118,8 @@ struct Session {
 };
 
 }  // namespace
+
+void MarkProcessStart() { ProcessStart() = Clock::now(); }
 
 int RunGame(engine::World& world, const Options& options) {
     if (!world.Scenes().LoadSceneList()) return 1;
@@ -138,6 +154,9 @@ int RunGame(engine::World& world, const Options& options) {
     if (!options.lang.empty())
         world.GetService<engine::Device>().SetLanguageOverride(
             options.lang == "es" ? engine::SystemLanguage::Spanish : engine::SystemLanguage::English);
+    // The rating link and the like leave the game through the desktop's browser.
+    world.GetService<engine::Device>().SetUrlOpener(
+        [](const std::string& address) { engine::SdlVideo::OpenUrl(address); });
     auto& audio = world.GetService<engine::AudioService>();
     if (session.trace) {
         Trace* trace = session.trace.get();

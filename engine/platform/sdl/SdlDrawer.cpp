@@ -62,10 +62,22 @@ void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2 c[4],
     const float cross = u.x * v.y - u.y * v.x;
     const bool rectangle = std::fabs(Vector2::Dot(u, v)) <= 1e-3f * lu * lv &&
                            (c[2] - c[1] - u).Magnitude() <= 1e-2f * lu;
+    const bool mirrored = cross < 0;
+    const Vector2 right = mirrored ? -u : u;
+    const double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979323846;
+    if (rectangle && std::fabs(angle) < 0.01 && !mirrored) {
+        const SDL_FRect target{c[1].x, screenHeight - c[1].y, lu, lv};
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                           std::max(1, static_cast<int>(std::lround(source.w))),
+                           std::max(1, static_cast<int>(std::lround(source.h)))};
+        SDL_RenderCopyF(renderer, texture, &src, &target);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     if (rectangle) {
-        const bool mirrored = cross < 0;
-        const Vector2 right = mirrored ? -u : u;
-        const double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979323846;
         const Vector2 centre = (c[0] + c[2]) * 0.5f;
         const SDL_FRect target{centre.x - lu * 0.5f, screenHeight - centre.y - lv * 0.5f, lu, lv};
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);

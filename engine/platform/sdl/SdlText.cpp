@@ -11,6 +11,7 @@
 #include "engine/assets/Font.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/platform/sdl/SdlTextures.h"
 
 namespace engine {
 namespace {
@@ -136,8 +137,7 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
             }
             y += laid[i].ascent + laid[i].descent;
         }
-        block.texture = SDL_CreateTextureFromSurface(renderer, canvas);
-        if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+        block.texture = MakeTexture(renderer, canvas);
         block.width = width;
         block.height = height;
         SDL_FreeSurface(canvas);
