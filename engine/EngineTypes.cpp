@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
     done = true;
     RegisterSceneTypes();
     RegisterRenderTypes();
+    RegisterTweenTypes();
 }
 
 }  // namespace engine
