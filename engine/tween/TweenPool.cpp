@@ -46,10 +46,11 @@ std::uint32_t TweenPool::Allocate() {
         index = freeList.back();
         freeList.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(nodes.size());
-        nodes.emplace_back();
+        if (nodeCount == chunks.size() * kChunkSize)
+            chunks.push_back(std::make_unique<Node[]>(kChunkSize));
+        index = nodeCount++;
     }
-    Node& n = nodes[index];
+    Node& n = At(index);
     const std::uint32_t generation = n.generation;
     n = Node{};
     n.generation = generation;
@@ -57,12 +58,14 @@ std::uint32_t TweenPool::Allocate() {
 }
 
 void TweenPool::Release(std::uint32_t index) {
-    Node& n = nodes[index];
+    Node& n = At(index);
     if (n.state == State::Free) return;
     n.state = State::Free;
     n.generation = n.generation + 1 == 0 ? 1 : n.generation + 1;  // every handle reads gone
-    for (const Item& item : n.items)
-        if (item.node != kNone) Release(item.node);
+    if (n.parent == kNone) rootsStale = true;
+    if (n.timeline)
+        for (const Item& item : n.timeline->items)
+            if (item.node != kNone) Release(item.node);
     pendingRelease.push_back(index);
     if (advancing == 0) ReleasePending();
 }
@@ -71,9 +74,9 @@ void TweenPool::Release(std::uint32_t index) {
 // one that killed its own animation.
 void TweenPool::ReleasePending() {
     for (std::uint32_t index : pendingRelease) {
-        Node& n = nodes[index];
+        Node& n = At(index);
         n.driver.reset();
-        n.items.clear();
+        n.timeline.reset();
         n.onComplete = {};
         freeList.push_back(index);
     }
@@ -85,28 +88,23 @@ TweenPool::Node* TweenPool::Find(const TweenSequence& h) {
 }
 
 const TweenPool::Node* TweenPool::Find(const TweenSequence& h) const {
-    if (h.service != serial || h.index >= nodes.size()) return nullptr;
-    const Node& n = nodes[h.index];
+    if (h.service != serial || h.index >= nodeCount) return nullptr;
+    const Node& n = At(h.index);
     return n.generation == h.generation && n.state != State::Free ? &n : nullptr;
 }
 
 std::uint32_t TweenPool::RootOf(std::uint32_t index) const {
-    while (nodes[index].parent != kNone)
-        index = nodes[index].parent;
+    while (At(index).parent != kNone)
+        index = At(index).parent;
     return index;
 }
 
 TweenPool::Node* TweenPool::FindRoot(const TweenSequence& h) {
-    return Find(h) ? &nodes[RootOf(h.index)] : nullptr;
+    return Find(h) ? &At(RootOf(h.index)) : nullptr;
 }
 
 TweenSequence TweenPool::HandleOf(std::uint32_t index) const {
-    return TweenSequence(serial, index, nodes[index].generation);
-}
-
-bool TweenPool::RootAlive(RootEntry entry) const {
-    return entry.index < nodes.size() && nodes[entry.index].generation == entry.generation &&
-           nodes[entry.index].state != State::Free;
+    return TweenSequence(serial, index, At(index).generation);
 }
 
 // ---- Building -----------------------------------------------------------------------------------
@@ -114,7 +112,7 @@ bool TweenPool::RootAlive(RootEntry entry) const {
 TweenSequence TweenPool::AddTween(std::unique_ptr<TweenDriver> driver, float duration,
                                   ObjectId guard) {
     const std::uint32_t index = Allocate();
-    Node& n = nodes[index];
+    Node& n = At(index);
     n.kind = Kind::Tween;
     n.state = State::Playing;
     n.duration = duration > 0.0f ? duration : 0.0;  // also NaN
@@ -127,10 +125,11 @@ TweenSequence TweenPool::AddTween(std::unique_ptr<TweenDriver> driver, float dur
 
 TweenSequence TweenPool::AddSequence() {
     const std::uint32_t index = Allocate();
-    Node& n = nodes[index];
+    Node& n = At(index);
     n.kind = Kind::Sequence;
     n.state = State::Playing;
     n.ease = Ease::Linear;
+    n.timeline = std::make_unique<Timeline>();
     n.anchor = time.time;
     roots.push_back({index, n.generation});
     return HandleOf(index);
@@ -150,16 +149,16 @@ double TweenPool::FullDuration(const Node& n) const {
 
 // Fixes a sequence's length once it starts: members may have been given loops after placing.
 void TweenPool::Lock(std::uint32_t index) {
-    Node& n = nodes[index];
+    Node& n = At(index);
     if (n.kind != Kind::Sequence) return;
     double end = n.duration;
-    for (const Item& item : n.items) {
+    for (const Item& item : n.timeline->items) {
         if (item.node == kNone) {
             end = std::max(end, item.start);
             continue;
         }
         Lock(item.node);
-        end = std::max(end, item.start + FullDuration(nodes[item.node]));
+        end = std::max(end, item.start + FullDuration(At(item.node)));
     }
     n.duration = end;
 }
@@ -172,7 +171,7 @@ bool TweenPool::Editable(const TweenSequence& sequence, const char* what) {
                    true);
         return false;
     }
-    if (nodes[RootOf(sequence.index)].started) {
+    if (At(RootOf(sequence.index)).started) {
         LogProblem(std::string(what) + " on a sequence that has already started: nothing done",
                    true);
         return false;
@@ -181,9 +180,10 @@ bool TweenPool::Editable(const TweenSequence& sequence, const char* what) {
 }
 
 void TweenPool::InsertItem(Node& sequence, Item item) {
-    const auto at = std::upper_bound(sequence.items.begin(), sequence.items.end(), item.start,
+    std::vector<Item>& items = sequence.timeline->items;
+    const auto at = std::upper_bound(items.begin(), items.end(), item.start,
                                      [](double t, const Item& i) { return t < i.start; });
-    sequence.items.insert(at, std::move(item));
+    items.insert(at, std::move(item));
 }
 
 void TweenPool::Nest(const TweenSequence& sequence, const TweenSequence& member, Place place,
@@ -191,7 +191,7 @@ void TweenPool::Nest(const TweenSequence& sequence, const TweenSequence& member,
     if (!Editable(sequence, "Append/Join/Insert")) return;
     Node* m = Find(member);
     bool inside = false;  // the sequence is the member itself or lies inside it
-    for (std::uint32_t i = sequence.index; i != kNone && m; i = nodes[i].parent)
+    for (std::uint32_t i = sequence.index; i != kNone && m; i = At(i).parent)
         inside = inside || i == member.index;
     if (!m || m->parent != kNone || m->started || inside) {
         LogProblem(
@@ -200,25 +200,26 @@ void TweenPool::Nest(const TweenSequence& sequence, const TweenSequence& member,
             true);
         return;
     }
-    Node& s = nodes[sequence.index];
+    Node& s = At(sequence.index);
     m->parent = sequence.index;  // its top-level entry goes stale and is dropped
+    rootsStale = true;
     double at = s.duration;
-    if (place == Place::Join) at = s.lastStart;
+    if (place == Place::Join) at = s.timeline->lastStart;
     if (place == Place::Insert) at = atTime > 0.0f ? atTime : 0.0;
     InsertItem(s, {at, member.index, {}});
-    s.lastStart = at;
+    s.timeline->lastStart = at;
     s.duration = std::max(s.duration, at + FullDuration(*m));
 }
 
 void TweenPool::AppendInterval(const TweenSequence& sequence, float seconds) {
     if (!Editable(sequence, "AppendInterval")) return;
-    if (seconds > 0.0f) nodes[sequence.index].duration += seconds;
+    if (seconds > 0.0f) At(sequence.index).duration += seconds;
 }
 
 void TweenPool::AddCallback(const TweenSequence& sequence, std::function<void()> callback,
                             ObjectId guard, bool append, float atTime) {
     if (!Editable(sequence, "AppendCallback/InsertCallback")) return;
-    Node& s = nodes[sequence.index];
+    Node& s = At(sequence.index);
     const double at = append ? s.duration : (atTime > 0.0f ? atTime : 0.0);
     InsertItem(s, {at, kNone, {std::move(callback), guard}});
     s.duration = std::max(s.duration, at);
@@ -228,7 +229,7 @@ void TweenPool::AddCallback(const TweenSequence& sequence, std::function<void()>
 
 bool TweenPool::IsPlaying(const TweenSequence& h) const {
     const Node* n = Find(h);
-    return n && nodes[RootOf(h.index)].state == State::Playing;
+    return n && At(RootOf(h.index)).state == State::Playing;
 }
 
 void TweenPool::Pause(const TweenSequence& h) {
@@ -246,7 +247,7 @@ void TweenPool::Play(const TweenSequence& h) {
 void TweenPool::Kill(const TweenSequence& h, bool complete) {
     if (!Find(h)) return;
     const std::uint32_t index = RootOf(h.index);
-    Node& root = nodes[index];
+    Node& root = At(index);
     if (!complete || EffectiveLoops(root) < 0) {
         Release(index);
         return;
@@ -267,7 +268,7 @@ void TweenPool::Kill(const TweenSequence& h, bool complete) {
 
 void TweenPool::KillAll() {
     for (const RootEntry& entry : roots)
-        if (RootAlive(entry) && nodes[entry.index].parent == kNone) Release(entry.index);
+        if (RootAlive(entry) && At(entry.index).parent == kNone) Release(entry.index);
 }
 
 void TweenPool::SetEase(const TweenSequence& h, Ease ease) {
@@ -277,7 +278,7 @@ void TweenPool::SetEase(const TweenSequence& h, Ease ease) {
 void TweenPool::SetLoops(const TweenSequence& h, int count, LoopType type) {
     Node* n = Find(h);
     if (!n) return;
-    if (n->parent != kNone && nodes[RootOf(h.index)].started) {
+    if (n->parent != kNone && At(RootOf(h.index)).started) {
         LogProblem("SetLoops on a member of a sequence that has started: nothing done", true);
         return;
     }
@@ -307,7 +308,7 @@ float TweenPool::Duration(const TweenSequence& h, bool includeLoops) const {
 }
 
 float TweenPool::Elapsed(const TweenSequence& h) const {
-    return Find(h) ? static_cast<float>(nodes[RootOf(h.index)].elapsed) : 0.0f;
+    return Find(h) ? static_cast<float>(At(RootOf(h.index)).elapsed) : 0.0f;
 }
 
 std::string TweenPool::Describe(const TweenSequence& h) const {
@@ -318,7 +319,7 @@ std::string TweenPool::Describe(const TweenSequence& h) const {
         std::snprintf(text, sizeof text, "#%u inactive", h.index);
         return text;
     }
-    const Node& root = nodes[RootOf(h.index)];
+    const Node& root = At(RootOf(h.index));
     const char* kind = n->kind == Kind::Sequence ? "Sequence" : n->driver->Kind();
     const double full = FullDuration(*n);
     char length[32];
@@ -335,15 +336,15 @@ std::string TweenPool::Describe(const TweenSequence& h) const {
 int TweenPool::ActiveCount() const {
     int count = 0;
     for (const RootEntry& entry : roots)
-        if (RootAlive(entry) && nodes[entry.index].parent == kNone) ++count;
+        if (RootAlive(entry) && At(entry.index).parent == kNone) ++count;
     return count;
 }
 
 int TweenPool::PlayingCount() const {
     int count = 0;
     for (const RootEntry& entry : roots)
-        if (RootAlive(entry) && nodes[entry.index].parent == kNone &&
-            nodes[entry.index].state == State::Playing)
+        if (RootAlive(entry) && At(entry.index).parent == kNone &&
+            At(entry.index).state == State::Playing)
             ++count;
     return count;
 }
@@ -366,14 +367,15 @@ void TweenPool::Advance(float deltaTime) {
     --advancing;
     if (advancing > 0) return;
     ReleasePending();
-    std::erase_if(roots, [this](const RootEntry& e) {
-        return !RootAlive(e) || nodes[e.index].parent != kNone;
-    });
+    if (!rootsStale) return;
+    rootsStale = false;
+    std::erase_if(
+        roots, [this](const RootEntry& e) { return !RootAlive(e) || At(e.index).parent != kNone; });
 }
 
 void TweenPool::AdvanceRoot(RootEntry entry, float deltaTime) {
     if (!RootAlive(entry)) return;
-    Node& n = nodes[entry.index];
+    Node& n = At(entry.index);
     if (n.parent != kNone || n.state != State::Playing) return;
     double step = n.fresh ? time.time - n.anchor : static_cast<double>(deltaTime);
     n.fresh = false;
@@ -386,8 +388,12 @@ void TweenPool::AdvanceRoot(RootEntry entry, float deltaTime) {
 
     const RootEntry outer = current;
     current = entry;
-    const bool ok = Goto(entry.index, n.elapsed);
-    RunQueued();
+    // A lone tween is played directly; it has no member callbacks to run.
+    const bool ok =
+        n.kind == Kind::Tween
+            ? (n.guard.IsNull() || ObjectRegistry::IsAlive(n.guard)) && GotoTween(n, n.elapsed)
+            : Goto(entry.index, n.elapsed);
+    if (!queued.empty()) RunQueued();
     current = outer;
     if (!RootAlive(entry)) return;  // a callback or setter ended it
     if (!ok) {
@@ -401,8 +407,8 @@ void TweenPool::AdvanceRoot(RootEntry entry, float deltaTime) {
 }
 
 void TweenPool::Complete(std::uint32_t index) {
-    Callback callback = std::move(nodes[index].onComplete);
-    nodes[index].onComplete = {};
+    Callback callback = std::move(At(index).onComplete);
+    At(index).onComplete = {};
     Release(index);
     if (callback.call && (callback.guard.IsNull() || ObjectRegistry::IsAlive(callback.guard)))
         callback.call();
@@ -422,7 +428,7 @@ void TweenPool::RunQueued() {
 }
 
 bool TweenPool::Goto(std::uint32_t index, double position) {
-    Node& n = nodes[index];
+    Node& n = At(index);
     if (!n.guard.IsNull() && !ObjectRegistry::IsAlive(n.guard)) return false;
     const bool ok = n.kind == Kind::Tween ? GotoTween(n, position) : GotoSequence(index, position);
     if (!ok || n.parent == kNone) return ok;
@@ -445,7 +451,9 @@ bool TweenPool::GotoTween(Node& n, double position) {
     const int loops = EffectiveLoops(n);
     std::int64_t loop = 0;
     double progress = 1.0;
-    if (n.duration > 0.0) {
+    if (loops == 1) {  // the common case, without the loop arithmetic
+        if (n.duration > 0.0) progress = std::clamp(position / n.duration, 0.0, 1.0);
+    } else if (n.duration > 0.0) {
         loop = static_cast<std::int64_t>(std::floor(position / n.duration));
         if (loops > 0 && loop >= loops) {
             loop = loops - 1;
@@ -460,12 +468,13 @@ bool TweenPool::GotoTween(Node& n, double position) {
 }
 
 bool TweenPool::GotoSequence(std::uint32_t index, double position) {
-    Node& n = nodes[index];
+    Node& n = At(index);
+    Timeline& tl = *n.timeline;
     if (!n.started) {
         n.started = true;
-        n.head = 0.0;
-        n.headLoop = 0;
-        n.headInclusive = true;
+        tl.head = 0.0;
+        tl.headLoop = 0;
+        tl.headInclusive = true;
     }
     const double length = n.duration;
     const int loops = EffectiveLoops(n);
@@ -483,42 +492,42 @@ bool TweenPool::GotoSequence(std::uint32_t index, double position) {
     auto forward = [type](std::int64_t j) { return !(type == LoopType::Yoyo && (j & 1)); };
 
     // A long stall: skip whole pairs of loops, which leaves the direction as it was.
-    if (loop - n.headLoop > kMaxLoopsPerAdvance) n.headLoop += (loop - n.headLoop - 2) / 2 * 2;
+    if (loop - tl.headLoop > kMaxLoopsPerAdvance) tl.headLoop += (loop - tl.headLoop - 2) / 2 * 2;
 
-    while (n.headLoop < loop) {  // finish the loop under way, then begin the next
-        const double end = forward(n.headLoop) ? length : 0.0;
-        if (!Sweep(index, n.head, end, n.headInclusive)) return false;
-        ++n.headLoop;
-        n.head = end;
-        n.headInclusive = false;
+    while (tl.headLoop < loop) {  // finish the loop under way, then begin the next
+        const double end = forward(tl.headLoop) ? length : 0.0;
+        if (!Sweep(index, tl.head, end, tl.headInclusive)) return false;
+        ++tl.headLoop;
+        tl.head = end;
+        tl.headInclusive = false;
         if (type == LoopType::Restart) {
             if (!Rewind(index)) return false;
-            n.head = 0.0;
-            n.headInclusive = true;
+            tl.head = 0.0;
+            tl.headInclusive = true;
         } else if (type == LoopType::Incremental) {
             // Nothing is rewound: each member goes on from where the last loop left its value.
             MarkRebase(index);
-            n.head = 0.0;
-            n.headInclusive = true;
+            tl.head = 0.0;
+            tl.headInclusive = true;
         }
     }
     // Played backwards by an outer sequence: undo loops. (An incremental loop is not undone;
     // its members keep the start they went on from.)
-    while (n.headLoop > loop) {
-        const double begin = forward(n.headLoop) ? 0.0 : length;
-        if (!Sweep(index, n.head, begin, false)) return false;
-        --n.headLoop;
-        n.head = begin;
-        n.headInclusive = false;
+    while (tl.headLoop > loop) {
+        const double begin = forward(tl.headLoop) ? 0.0 : length;
+        if (!Sweep(index, tl.head, begin, false)) return false;
+        --tl.headLoop;
+        tl.head = begin;
+        tl.headInclusive = false;
         if (type == LoopType::Restart) {
             const bool outer = rewinding;
             rewinding = true;  // back to the end of the previous loop, without callbacks
             const bool ok = Sweep(index, 0.0, length, true);
             rewinding = outer;
             if (!ok) return false;
-            n.head = length;
+            tl.head = length;
         } else if (type == LoopType::Incremental) {
-            n.head = length;
+            tl.head = length;
         }
     }
 
@@ -526,26 +535,26 @@ bool TweenPool::GotoSequence(std::uint32_t index, double position) {
     if (!forward(loop)) p = 1.0 - p;
     const double target = std::clamp(
         length * static_cast<double>(EaseValue(n.ease, static_cast<float>(p))), 0.0, length);
-    if (!Sweep(index, n.head, target, n.headInclusive)) return false;
-    n.head = target;
-    n.headInclusive = false;
+    if (!Sweep(index, tl.head, target, tl.headInclusive)) return false;
+    tl.head = target;
+    tl.headInclusive = false;
     return true;
 }
 
 // Moves a sequence's head from `from` to `to`, updating the members and running the callbacks
 // it passes, in the order it passes them. `inclusive`: what lies exactly at `from` is still due.
 bool TweenPool::Sweep(std::uint32_t index, double from, double to, bool inclusive) {
-    const std::size_t count = nodes[index].items.size();
+    const std::size_t count = At(index).timeline->items.size();
     if (to >= from) {
         for (std::size_t i = 0; i < count; ++i) {
-            const Item& item = nodes[index].items[i];
+            const Item& item = At(index).timeline->items[i];
             const double s = item.start;
             if (s > to) break;
             if (item.node == kNone) {
                 if (s > from || (inclusive && s >= from)) Queue(item.callback);
                 continue;
             }
-            const double length = FullDuration(nodes[item.node]);
+            const double length = FullDuration(At(item.node));
             const double end = s + length;
             if (end < from || (end == from && !inclusive)) continue;  // left behind already
             if (!Goto(item.node, std::clamp(to - s, 0.0, length))) return false;
@@ -553,14 +562,14 @@ bool TweenPool::Sweep(std::uint32_t index, double from, double to, bool inclusiv
         }
     } else {
         for (std::size_t i = count; i-- > 0;) {
-            const Item& item = nodes[index].items[i];
+            const Item& item = At(index).timeline->items[i];
             const double s = item.start;
             if (s > from || (s == from && !inclusive)) continue;  // not reached on the way back
             if (item.node == kNone) {
                 if (s >= to) Queue(item.callback);
                 continue;
             }
-            const Node& member = nodes[item.node];
+            const Node& member = At(item.node);
             const double length = FullDuration(member);
             if (!member.started || s + length < to) continue;
             if (!Goto(item.node, std::clamp(to - s, 0.0, length))) return false;
@@ -575,9 +584,9 @@ bool TweenPool::Rewind(std::uint32_t index) {
     const bool outer = rewinding;
     rewinding = true;
     bool ok = true;
-    for (std::size_t i = nodes[index].items.size(); ok && i-- > 0;) {
-        const Item& item = nodes[index].items[i];
-        if (item.node == kNone || !nodes[item.node].started) continue;
+    for (std::size_t i = At(index).timeline->items.size(); ok && i-- > 0;) {
+        const Item& item = At(index).timeline->items[i];
+        if (item.node == kNone || !At(item.node).started) continue;
         ok = Goto(item.node, 0.0) && RootAlive(current);
     }
     rewinding = outer;
@@ -587,16 +596,16 @@ bool TweenPool::Rewind(std::uint32_t index) {
 // A new incremental loop: members go on from the current values when next reached, and
 // member sequences begin their timeline again without undoing anything.
 void TweenPool::MarkRebase(std::uint32_t index) {
-    for (const Item& item : nodes[index].items) {
+    for (const Item& item : At(index).timeline->items) {
         if (item.node == kNone) continue;
-        Node& m = nodes[item.node];
+        Node& m = At(item.node);
         if (!m.started) continue;
         m.rebase = true;
         m.endReached = false;
         if (m.kind == Kind::Sequence) {
-            m.head = 0.0;
-            m.headLoop = 0;
-            m.headInclusive = true;
+            m.timeline->head = 0.0;
+            m.timeline->headLoop = 0;
+            m.timeline->headInclusive = true;
             MarkRebase(item.node);
         }
     }

@@ -3,7 +3,6 @@
 // Inside engine/tween: the records behind TweenSequence handles and the timeline that plays them.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,8 +70,19 @@ private:
         std::uint32_t node = kNone;  // a member, or else a callback at `start`
         Callback callback;
     };
+    // What only sequences have.
+    struct Timeline {
+        std::vector<Item> items;  // by start time, in placing order for equal times
+        double lastStart = 0.0;   // where Join places a member
+        // Where the members were last taken.
+        double head = 0.0;
+        std::int64_t headLoop = 0;
+        bool headInclusive = true;  // members exactly at `head` are still due
+    };
+    // Kept small: the advance walks every record each frame.
     struct Node {
         std::uint32_t generation = 1;
+        std::uint32_t parent = kNone;
         Kind kind = Kind::Tween;
         State state = State::Free;
         bool started = false;     // start values read, timeline begun
@@ -83,17 +93,11 @@ private:
         Ease ease = Ease::Unset;
         int loops = 1;
         double duration = 0.0;  // of one loop
-        std::uint32_t parent = kNone;
-        double elapsed = 0.0;  // top level: time played over all loops
-        double anchor = 0.0;   // world time it was created or played again
-        // Sequences: where the members were last taken.
-        double head = 0.0;
-        std::int64_t headLoop = 0;
-        bool headInclusive = true;  // members exactly at `head` are still due
-        double lastStart = 0.0;     // where Join places a member
+        double elapsed = 0.0;   // top level: time played over all loops
+        double anchor = 0.0;    // world time it was created or played again
         ObjectId guard;
-        std::unique_ptr<TweenDriver> driver;
-        std::vector<Item> items;  // by start time, in placing order for equal times
+        std::unique_ptr<TweenDriver> driver;  // tweens
+        std::unique_ptr<Timeline> timeline;   // sequences
         Callback onComplete;
     };
     struct RootEntry {
@@ -106,7 +110,15 @@ private:
     std::uint32_t RootOf(std::uint32_t index) const;
     Node* FindRoot(const TweenSequence& h);
     TweenSequence HandleOf(std::uint32_t index) const;
-    bool RootAlive(RootEntry entry) const;
+    Node& At(std::uint32_t index) { return chunks[index >> kChunkBits][index & (kChunkSize - 1)]; }
+    const Node& At(std::uint32_t index) const {
+        return chunks[index >> kChunkBits][index & (kChunkSize - 1)];
+    }
+    bool RootAlive(RootEntry entry) const {
+        if (entry.index >= nodeCount) return false;
+        const Node& n = At(entry.index);
+        return n.generation == entry.generation && n.state != State::Free;
+    }
     std::uint32_t Allocate();
     void Release(std::uint32_t index);
     void ReleasePending();
@@ -135,10 +147,15 @@ private:
     std::uint32_t serial;
     const Time& time;
     const TweenSettings& settings;
-    std::deque<Node> nodes;  // a deque: records keep their address while callbacks add more
+    // Records live in fixed chunks so they keep their address while callbacks add more.
+    static constexpr std::uint32_t kChunkBits = 10;
+    static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+    std::vector<std::unique_ptr<Node[]>> chunks;
+    std::uint32_t nodeCount = 0;
     std::vector<std::uint32_t> freeList;
     std::vector<std::uint32_t> pendingRelease;
     std::vector<RootEntry> roots;
+    bool rootsStale = false;  // some entries name released or nested records
     std::vector<Callback> queued;
     RootEntry current{kNone, 0};  // the top-level node being played
     int advancing = 0;
