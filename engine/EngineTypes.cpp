@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/tween/TweenTypes.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterRenderTypes();
     RegisterTweenTypes();
+    RegisterAnimTypes();
 }
 
 }  // namespace engine
