@@ -80,6 +80,7 @@ TweenSequence TweenService::Scale(Transform& target, Vector3 end, float duration
 
 TweenSequence TweenService::PunchScale(Transform& target, Vector3 punch, float duration,
                                        int vibrato, float elasticity) {
+    if (!(duration > 0.0f)) return {};
     return pool->AddTween(drivers::PunchScale(target, punch, vibrato, elasticity), duration,
                           ObjectId{});
 }

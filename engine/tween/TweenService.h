@@ -59,7 +59,8 @@ public:
     TweenSequence Scale(Transform& target, Vector3 end, float duration);
     // Swings the local scale by `punch` and back like a spring: `vibrato` oscillations over the
     // duration, `elasticity` (0 to 1) how far it swings back past the start. Starts and ends
-    // exactly at the start scale.
+    // exactly at the start scale. A punch of no duration has nothing to swing: none is made
+    // (the handle is empty, so no completion follows).
     TweenSequence PunchScale(Transform& target, Vector3 punch, float duration, int vibrato,
                              float elasticity);
     // World rotation, the short way between the two rotations.

@@ -180,6 +180,14 @@ TEST_F(TweenTest, APunchSwingsWithinItsElasticityAndComesBackToRest) {
         }
         EXPECT_EQ(transform.LocalScale(), Vector3(1, 1, 1));
     }
+    // No duration, no swing: nothing is made and nothing completes.
+    int completions = 0;
+    TweenSequence none = tweens.PunchScale(transform, {0.5f, 0.5f, 0}, 0.0f, 10, 1.0f);
+    none.OnComplete([&] { ++completions; });
+    t.Step();
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(transform.LocalScale(), Vector3(1, 1, 1));
 }
 
 TEST_F(TweenTest, AJumpArcsTheGivenTimesAndLandsOnTheEnd) {
