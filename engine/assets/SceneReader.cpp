@@ -491,6 +491,8 @@ void Builder::FillFields(Object& target, const TypeInfo& type, const Json& value
             Value v;
             if (ReadLiteral(item.value(), *p->type, v, ctx) && !p->set(target, v))
                 Report(ctx, "the property does not take " + Describe(item.value()));
+        } else if (type.FindProperty(key)) {
+            Report(ctx, "working state, read only: scene data cannot set it");
         } else {
             Report(ctx, "unknown field");
         }

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/base/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -9,7 +10,12 @@
 
 namespace engine {
 
+void Ray::Describe(TypeBuilder<Ray>& t) {
+    t.Field("origin", &Ray::origin).Field("direction", &Ray::direction);
+}
+
 void RegisterPhysicsTypes() {
+    TypeRegistry::Record<Ray>("engine::Ray");
     TypeRegistry::Component<Collider2D>("engine::Collider2D");
     TypeRegistry::Component<BoxCollider2D>("engine::BoxCollider2D");
     TypeRegistry::Component<CircleCollider2D>("engine::CircleCollider2D");

@@ -281,6 +281,16 @@ public:
         return *this;
     }
 
+    // Working state that scene data may read but never author, nor copy into a clone (a live
+    // animation handle would let the copy stop the original's animation): a read-only property
+    // holding the member's text form.
+    template <class M, class C>
+    TypeBuilder& State(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        return Property(std::move(name),
+                        [member](const T& self) -> std::string { return (self.*member).ToString(); });
+    }
+
     // A bindable operation (private ones too: Describe is a member of the class).
     template <class F>
     TypeBuilder& Operation(std::string name, F function) {

@@ -96,7 +96,6 @@ void MoveObject::PauseAnimation() {
     s.Pause();
 }
 
-// `s` is a live handle, not data: it is not offered to scene data.
 void MoveObject::Describe(engine::TypeBuilder<MoveObject>& t) {
     using M = MoveObject;
     t.Field("durationMove", &M::durationMove)
@@ -110,6 +109,7 @@ void MoveObject::Describe(engine::TypeBuilder<MoveObject>& t) {
         .Field("loopType", &M::loopType)
         .Field("curveMoveCompleteEvent", &M::curveMoveCompleteEvent)
         .Field("linearMoveCompleteEvent", &M::linearMoveCompleteEvent)
+        .State("s", &M::s)
         .Operation("LinearMove", &M::LinearMove)
         .Operation("LinearMoveFrom", &M::LinearMoveFrom)
         .Operation("CurveMove", &M::CurveMove)

@@ -58,7 +58,8 @@ void MoveObjectAnimation::KillAnimation() {
 
 void MoveObjectAnimation::Describe(engine::TypeBuilder<MoveObjectAnimation>& t) {
     using M = MoveObjectAnimation;
-    t.Operation("MoveTo", &M::MoveTo)
+    t.State("mySequence", &M::mySequence)
+        .Operation("MoveTo", &M::MoveTo)
         .Operation("MoveToPositionInMovement", &M::MoveToPositionInMovement)
         .Operation("PauseAnimation", &M::PauseAnimation)
         .Operation("ResumeAnimation", &M::ResumeAnimation)

@@ -91,10 +91,10 @@ void RotateObject::ResetRotation() {
     if (engine::Transform* turned = objectTransform.Get()) turned->SetRotation(initialRotation);
 }
 
-// `mySequence` is a live handle, not data: it is not offered to scene data.
 void RotateObject::Describe(engine::TypeBuilder<RotateObject>& t) {
     using R = RotateObject;
-    t.Field("objectTransform", &R::objectTransform)
+    t.State("mySequence", &R::mySequence)
+        .Field("objectTransform", &R::objectTransform)
         .Field("time", &R::time)
         .Field("ease", &R::ease)
         .Field("loopType", &R::loopType)

@@ -151,12 +151,12 @@ void ScaleAnimation::PauseAnimation() {
     mySequence.Pause();
 }
 
-// `mySequence` is a live handle, not data: it is not offered to scene data.
 void ScaleAnimation::Describe(engine::TypeBuilder<ScaleAnimation>& t) {
     using S = ScaleAnimation;
     t.Field("duration", &S::duration)
         .Field("objectTransform", &S::objectTransform)
         .Field("objectPosition", &S::objectPosition)
+        .State("mySequence", &S::mySequence)
         .Field("scaleRef", &S::scaleRef)
         .Field("scaleObject", &S::scaleObject)
         .Field("keepScaling", &S::keepScaling)

@@ -20,9 +20,9 @@ void CursorObject::Update() {
     transform.SetPosition({rayPoint.x, rayPoint.y, distanceZ});
 }
 
-// `ray` is rebuilt every frame and has no form in scene data, so it is not offered.
 void CursorObject::Describe(engine::TypeBuilder<CursorObject>& t) {
     t.Field("distance", &CursorObject::distance)
+        .Field("ray", &CursorObject::ray)
         .Field("rayPoint", &CursorObject::rayPoint)
         .Field("distanceZ", &CursorObject::distanceZ)
         .Field("ClickEvent", &CursorObject::ClickEvent);

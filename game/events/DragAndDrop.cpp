@@ -40,8 +40,6 @@ void DragAndDrop::DragObject() {
     GetTransform().SetPosition({pointer.x, pointer.y, 0.0f});
 }
 
-// `ray` is working state rebuilt from the pointer every frame; scene data has no form for a
-// ray, so it is the one field not offered.
 void DragAndDrop::Describe(engine::TypeBuilder<DragAndDrop>& t) {
     using D = DragAndDrop;
     t.Field("DropEvent", &D::DropEvent)
@@ -49,6 +47,7 @@ void DragAndDrop::Describe(engine::TypeBuilder<DragAndDrop>& t) {
         .Field("dragging", &D::dragging)
         .Field("distance", &D::distance)
         .Field("startDist", &D::startDist)
+        .Field("ray", &D::ray)
         .Field("rayPoint", &D::rayPoint)
         .Property("Dragging", &D::Dragging, &D::SetDragging)
         .Operation("DragObject", &D::DragObject);

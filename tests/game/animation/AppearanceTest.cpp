@@ -6,7 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "game/animation/FadeOject.h"
 #include "game/animation/FixGridLayout.h"
 #include "game/animation/SetColor.h"
 #include "game/events/CallbackSimple.h"
@@ -134,6 +136,60 @@ TEST_F(SetColorTest, AddedEventsRunInTheOrderAddedAndEveryWiringAddsAgain) {
     EXPECT_EQ(Take(), (Lines{"Part coloured@0", "relayed@0", "relayed@0"}));
     EXPECT_EQ(Shown("Part"), (Color{0, 1, 0, 1}));
     EXPECT_FALSE(part.CanCallEvent());
+}
+
+// ---- FadeOject -------------------------------------------------------------------------------
+
+struct FadeCase {
+    const char* name;
+    int deactivateAfter;  // frames after FadeAfterTime(0, 0.5, 2)
+    float alphaAtTheEnd;
+};
+
+void PrintTo(const FadeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Fade : public AppearanceTest, public ::testing::WithParamInterface<FadeCase> {};
+
+// The fader's own object is deactivated; the group it fades is another object.
+TEST_P(Fade, AWaitingFadeEndsWithItsObjectButAStartedOneRunsToItsEnd) {
+    Load(R"({ "name": "Group", "id": "group", "components": [ { "type": "engine::CanvasGroup" } ] },
+      { "name": "Fader", "components": [
+        { "type": "Tumbalo::NewClass::FadeOject", "canvasGroup": "#group" } ] })");
+    t.Step();
+    ASSERT_TRUE(CallOperation(*t.Find("Fader").GetComponent<Tumbalo::NewClass::FadeOject>(),
+                              "FadeAfterTime", {0.0f, 0.5f, 2.0f}));
+    t.Step(GetParam().deactivateAfter);
+    t.Find("Fader").SetActive(false);
+    t.Step(300);
+    EXPECT_EQ(t.Find("Group").GetComponent<engine::CanvasGroup>()->Alpha(),
+              GetParam().alphaAtTheEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deactivations, Fade,
+                         ::testing::Values(FadeCase{"DuringTheDelay", 60, 1.0f},
+                                           FadeCase{"DuringTheFade", 135, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppearanceTest, AFadeReachesItsValueAfterItsTimeExactly) {
+    Load(R"({ "name": "Group", "id": "group", "components": [ { "type": "engine::CanvasGroup" } ] },
+      { "name": "Fader", "components": [
+        { "type": "Tumbalo::NewClass::FadeOject", "canvasGroup": "#group" } ] },
+      { "name": "Unset", "components": [ { "type": "Tumbalo::NewClass::FadeOject" } ] })");
+    t.Step();
+    const auto& group = *t.Find("Group").GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(CallOperation(*t.Find("Fader").GetComponent<Tumbalo::NewClass::FadeOject>(),
+                              "FadeAfterTime", {0.25f, 0.5f, 1.0f}));
+    t.Step(60);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    t.Step(29);
+    EXPECT_GT(group.Alpha(), 0.25f);
+    t.Step();
+    EXPECT_EQ(group.Alpha(), 0.25f);
+    ASSERT_TRUE(CallOperation(*t.Find("Unset").GetComponent<Tumbalo::NewClass::FadeOject>(),
+                              "Fade", {0.0f, 0.5f}));
+    EXPECT_EQ(t.LogLines(), Lines{"FadeOject '/Unset': no canvasGroup to fade; nothing changes"});
 }
 
 // ---- FixGridLayout ----------------------------------------------------------------------------
