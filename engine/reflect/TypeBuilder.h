@@ -287,8 +287,9 @@ public:
     template <class M, class C>
     TypeBuilder& State(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        return Property(std::move(name),
-                        [member](const T& self) -> std::string { return (self.*member).ToString(); });
+        return Property(std::move(name), [member](const T& self) -> std::string {
+            return (self.*member).ToString();
+        });
     }
 
     // A bindable operation (private ones too: Describe is a member of the class).

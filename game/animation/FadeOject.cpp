@@ -22,8 +22,8 @@ void FadeOject::Fade(float value, float time) {
     engine::TweenService& tweens = GetWorld().GetService<engine::TweenService>();
     const engine::Ref<engine::CanvasGroup> faded = group;
     tweens.Sequence().Append(tweens.To<float>(
-        *group, [faded] { return faded->Alpha(); }, [faded](float a) { faded->SetAlpha(a); },
-        value, time));
+        *group, [faded] { return faded->Alpha(); }, [faded](float a) { faded->SetAlpha(a); }, value,
+        time));
 }
 
 void FadeOject::FadeAfterTime(float value, float time, float afterTime) {

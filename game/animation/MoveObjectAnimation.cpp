@@ -10,16 +10,16 @@
 namespace Quirlo::NewClass::Utils::Events {
 
 void MoveObjectAnimation::WarnNoTarget(const char* operation) const {
-    engine::Log::Warning(engine::Str("MoveObjectAnimation '", GetSceneObject().Path(), "': ",
-                                     operation, " without a target; nothing moves"));
+    engine::Log::Warning(engine::Str("MoveObjectAnimation '", GetSceneObject().Path(),
+                                     "': ", operation, " without a target; nothing moves"));
 }
 
 void MoveObjectAnimation::MoveTo(engine::Ref<engine::Transform> target, float duration) {
     if (!target) return WarnNoTarget("MoveTo");
     engine::TweenService& tweens = GetWorld().GetService<engine::TweenService>();
-    mySequence = tweens.Sequence().Append(
-        tweens.Move(GetTransform(), target->Position(), duration, true)
-            .SetEase(engine::Ease::Linear));
+    mySequence =
+        tweens.Sequence().Append(tweens.Move(GetTransform(), target->Position(), duration, true)
+                                     .SetEase(engine::Ease::Linear));
 }
 
 void MoveObjectAnimation::MoveToPositionInMovement(engine::Ref<engine::Transform> target,

@@ -60,10 +60,11 @@ void ScaleAnimation::ScaleObjectLoopVector3(engine::Vector3 value) {
     engine::Transform* scaled = Scaled("ScaleObjectLoopVector3");
     if (!scaled) return;
     engine::TweenService& tweens = Tweens(*this);
-    mySequence = tweens.Sequence()
-                     .Append(tweens.Scale(*scaled, value, duration).SetEase(ease).SetLoops(-1, loopType))
-                     .SetLoops(-1, loopType)
-                     .SetEase(ease);
+    mySequence =
+        tweens.Sequence()
+            .Append(tweens.Scale(*scaled, value, duration).SetEase(ease).SetLoops(-1, loopType))
+            .SetLoops(-1, loopType)
+            .SetEase(ease);
 }
 
 // ---- One-way animations -----------------------------------------------------------------------

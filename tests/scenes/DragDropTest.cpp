@@ -55,7 +55,8 @@ protected:
     Lines Started() {
         Lines lines;
         for (const engine::PlaybackEntry& e : audio.Record())
-            if (e.change == engine::PlaybackChange::Started) lines.push_back(e.source + " " + e.clip);
+            if (e.change == engine::PlaybackChange::Started)
+                lines.push_back(e.source + " " + e.clip);
         audio.ClearRecord();
         return lines;
     }

@@ -187,8 +187,8 @@ TEST_F(AppearanceTest, AFadeReachesItsValueAfterItsTimeExactly) {
     EXPECT_GT(group.Alpha(), 0.25f);
     t.Step();
     EXPECT_EQ(group.Alpha(), 0.25f);
-    ASSERT_TRUE(CallOperation(*t.Find("Unset").GetComponent<Tumbalo::NewClass::FadeOject>(),
-                              "Fade", {0.0f, 0.5f}));
+    ASSERT_TRUE(CallOperation(*t.Find("Unset").GetComponent<Tumbalo::NewClass::FadeOject>(), "Fade",
+                              {0.0f, 0.5f}));
     EXPECT_EQ(t.LogLines(), Lines{"FadeOject '/Unset': no canvasGroup to fade; nothing changes"});
 }
 

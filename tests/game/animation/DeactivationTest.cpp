@@ -81,7 +81,8 @@ std::vector<engine::Value> Nothing(TestWorld&) {
 
 constexpr Vector3 kOne{1, 1, 1};
 constexpr const char* kPunchable = R"("keepScaling": true, "isScaling": true)";
-constexpr const char* kSquash = R"("punch": [1, 1, 0], "duration": 1, "vibrato": 5, "elasticy": 0.5)";
+constexpr const char* kSquash =
+    R"("punch": [1, 1, 0], "duration": 1, "vibrato": 5, "elasticy": 0.5)";
 
 // The target stands at (8, 0, 0) turned by 90 degrees; every animation takes 1 s.
 // clang-format off
@@ -148,7 +149,8 @@ TEST_P(Deactivation, StopsKeptAnimationsWhereTheyAreAndLetsTheOthersRunToTheirEn
     t.Step(120);
     if (c.runsOn) {
         EXPECT_TRUE(Near(PoseOf("Mover"), c.end)) << PoseOf("Mover");
-        EXPECT_FALSE(Near(atDeactivation, c.end)) << "the animation had already ended " << atDeactivation;
+        EXPECT_FALSE(Near(atDeactivation, c.end))
+            << "the animation had already ended " << atDeactivation;
     } else {
         EXPECT_TRUE(Near(PoseOf("Mover"), atDeactivation))
             << PoseOf("Mover") << " instead of " << atDeactivation;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenService.h"
 #include "game/animation/MoveObject.h"
@@ -51,9 +53,7 @@ protected:
         return *t.Find(name).GetComponent<C>();
     }
     engine::Value Object(const std::string& name) { return engine::ObjectValue(&t.Find(name)); }
-    engine::Transform& TransformOf(const std::string& name) {
-        return t.Find(name).GetTransform();
-    }
+    engine::Transform& TransformOf(const std::string& name) { return t.Find(name).GetTransform(); }
     Lines Take() { return std::exchange(t.Find("Log").GetComponent<EventLog>()->lines, {}); }
     engine::TweenService& Tweens() { return t.world.GetService<engine::TweenService>(); }
 
@@ -161,6 +161,22 @@ TEST_F(MovementTest, MovesWithoutATargetDoNothing) {
               (Lines{"MoveObjectAnimation '/Mover': MoveTo without a target; nothing moves",
                      "MoveObjectAnimation '/Mover': MoveToPositionInMovement without a target; "
                      "nothing moves"}));
+}
+
+// The kept handle is working state: scene data may read it but never write it.
+TEST_F(MovementTest, TheKeptHandleReadsAsTextAndCannotBeAuthored) {
+    t.LoadScene(R"({ "objects": [ { "name": "Target" }, { "name": "Mover", "components": [
+        { "type": "Tumbalo::NewClass::MoveObject", "durationMove": 1, "s": "Sequence#1" } ] } ] })",
+                "Bad");
+    EXPECT_EQ(t.DiagnosticLines(),
+              Lines{"Bad.json: /Mover: Tumbalo::NewClass::MoveObject.s: working state, read "
+                    "only: scene data cannot set it"});
+    auto& move = Of<Tumbalo::NewClass::MoveObject>("Mover");
+    const engine::PropertyInfo& handle =
+        *engine::TypeRegistry::Find("MoveObject")->FindProperty("s");
+    EXPECT_EQ(std::get<std::string>(handle.get(move)), "");
+    ASSERT_TRUE(CallOperation(move, "LinearMove", {Object("Target")}));
+    EXPECT_EQ(std::get<std::string>(handle.get(move)).rfind("Sequence#", 0), 0u);
 }
 
 // ---- MoveObjectAnimation ----------------------------------------------------------------------

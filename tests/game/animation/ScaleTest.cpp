@@ -42,9 +42,7 @@ protected:
         return *t.Find(object).GetComponent(*engine::TypeRegistry::Find(type));
     }
     engine::Value Object(const std::string& name) { return engine::ObjectValue(&t.Find(name)); }
-    engine::Transform& TransformOf(const std::string& name) {
-        return t.Find(name).GetTransform();
-    }
+    engine::Transform& TransformOf(const std::string& name) { return t.Find(name).GetTransform(); }
     engine::TweenService& Tweens() { return t.world.GetService<engine::TweenService>(); }
 
     TestWorld t{{FixturesDir() / "game/content/fixtures"}};
@@ -164,8 +162,8 @@ TEST_F(ScaleAnimationTest, ScaleObjectTakesTheReferencesScaleSizeAndOnlyItsVerti
     EXPECT_EQ(other.LocalPosition(), (Vector3{10, 50, 0}));
     EXPECT_EQ(other.LocalScale(), (Vector3{1.5f, 0.5f, 1}));
     EXPECT_EQ(other.Size(), (engine::Vector2{300, 120}));
-    auto& scaler = static_cast<Tumbalo::NewClass::ScaleAnimation&>(
-        Component("Scaler", "ScaleAnimation"));
+    auto& scaler =
+        static_cast<Tumbalo::NewClass::ScaleAnimation&>(Component("Scaler", "ScaleAnimation"));
     EXPECT_EQ(scaler.objectPosition, (Vector3{10, 50, 0}));
 }
 
