@@ -5,6 +5,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
+#include "game/localization/LocalizationTypes.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     RegisterContentTypes();
     RegisterEventsTypes();
     RegisterLegacyTypes();
+    RegisterLocalizationTypes();
 }
 
 }  // namespace game
