@@ -5,6 +5,7 @@
 #include "engine/platform/PlatformTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterPlatformTypes();
     RegisterPhysicsTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace engine

@@ -14,16 +14,10 @@ class Font;
 class Sprite;
 
 enum class BlendMode : std::uint8_t { Alpha, Additive, Multiply };
-enum class TextAlignment : std::uint8_t {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
+// int-sized so scene data can hold it (a label's `alignment`).
+enum class TextAlignment : int {
+    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
 };
 
 // A quad on the screen: four corners in screen pixels (origin bottom left, y up) in the order

@@ -1,0 +1,11 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace engine {
+
+void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& t) {
+    t.Base<HorizontalOrVerticalLayoutGroup>();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Font.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A text label: rich text (RichText.h) in a font and size, aligned inside its rectangle and
+// wrapped at spaces to its width. The backend draws the runs; layout measures them with the
+// world's TextMetrics.
+class Text : public Graphic {
+public:
+    std::string text;
+    Ref<engine::Font> font;
+    float fontSize = 36.0f;
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    bool wrap = true;
+    bool richText = true;
+
+    // Named GetText because a member cannot share the class's name.
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+    engine::Font* Font() const { return font.Get(); }
+    void SetFont(Ref<engine::Font> value) { font = value; }
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value) { fontSize = value; }
+    TextAlignment Alignment() const { return alignment; }
+    void SetAlignment(TextAlignment value) { alignment = value; }
+    bool Wrap() const { return wrap; }
+    void SetWrap(bool value) { wrap = value; }
+
+    // The styled runs of the current text in its own colour (parsed again only when the text,
+    // colour, size or rich-text switch changed).
+    const std::vector<TextRun>& Runs() const;
+    // Widest line unwrapped; height of the lines wrapped at the current width when `wrap` is on.
+    Vector2 PreferredSize(const TextMetrics& metrics) const override;
+    void AppendDrawItems(const GraphicContext& context, DrawList& out) const override;
+
+    static void Describe(TypeBuilder<Text>& t);
+
+private:
+    mutable std::vector<TextRun> runs;
+    mutable std::string parsedText;
+    mutable engine::Color parsedColor;
+    mutable float parsedSize = -1;
+    mutable bool parsedRich = true;
+};
+
+}  // namespace engine

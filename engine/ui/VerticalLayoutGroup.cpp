@@ -1,0 +1,11 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace engine {
+
+void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& t) {
+    t.Base<HorizontalOrVerticalLayoutGroup>();
+}
+
+}  // namespace engine
