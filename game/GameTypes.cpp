@@ -6,6 +6,7 @@
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/practice/PracticeTypes.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     RegisterEventsTypes();
     RegisterLegacyTypes();
     RegisterLocalizationTypes();
+    RegisterPracticeTypes();
 }
 
 }  // namespace game
