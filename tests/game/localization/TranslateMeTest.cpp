@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/localization/TranslateMeEvents.h"
+#include "game/localization/TranslateMeSceneObjectDataArray.h"
 #include "game/localization/TranslateMeSound.h"
 #include "game/localization/TranslateMeTransform.h"
 #include "tests/game/localization/LocalizationFixture.h"
@@ -116,6 +120,71 @@ TEST_F(TranslateMeTest, APlacementCopiesThePositionAndOnARectangleItsAnchorsAndS
     EXPECT_EQ(Warnings(), Lines{});
 }
 
+// What a label or an image shows on "Subject": its text, or its sprite's file name.
+std::string Shown(TestWorld& t) {
+    engine::SceneObject& subject = t.Find("Subject");
+    if (auto* text = subject.GetComponent<engine::Text>()) return "'" + text->GetText() + "'";
+    const engine::Sprite* sprite = subject.GetComponent<engine::Image>()->Sprite();
+    return sprite ? sprite->Path() : "-";
+}
+
+struct ShowCase {
+    const char* name;
+    const char* component;  // the translatable component on "Subject", beside its label or image
+    const char* graphic;
+    const char* operation;  // called with the language index 1
+    const char* shown;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Shows : public TranslateMeTest, public ::testing::WithParamInterface<ShowCase> {};
+
+const char* kLabel = R"({ "type": "engine::Text", "text": "old" })";
+const char* kImage = R"({ "type": "engine::Image", "sprite": "pictures/luna.png" })";
+
+// clang-format off
+const ShowCase kShows[] = {
+    {"ATextWithoutAditionalTextKeepsTheTrailingSpace",
+     R"({ "type": "Tumbalo::NewClass::TranslateMeText", "textInterface": "#subject",
+          "textArray": ["Sol", "Sun"] })", kLabel, "ChangeLanguage", "'Sun '"},
+    {"ATextAppendsItsAditionalTextAfterASpace",
+     R"({ "type": "Tumbalo::NewClass::TranslateMeText", "textInterface": "#subject",
+          "textArray": ["Sol", "Sun"], "aditionalText": "3" })", kLabel, "ChangeLanguage",
+     "'Sun 3'"},
+    {"RefreshTextIsALanguageChange",
+     R"({ "type": "Tumbalo::NewClass::TranslateMeText", "textInterface": "#subject",
+          "textArray": ["Sol", "Sun"], "aditionalText": "3" })", kLabel, "RefreshText", "'Sun 3'"},
+    {"ATextListIsWrittenExactly",
+     R"({ "type": "Tumbalo::NewClass::TranslateMeTextV2", "textInterface": "#subject",
+          "textList": ["Sol", "Sun"] })", kLabel, "ChangeLanguage", "'Sun'"},
+    {"AnEmptyTextListLeavesTheLabel",
+     R"({ "type": "Tumbalo::NewClass::TranslateMeTextV2", "textInterface": "#subject" })",
+     kLabel, "ChangeLanguage", "'old'"},
+    {"AnImageShowsTheSpriteOfTheLanguage",
+     R"({ "type": "Tumbalo::NewClass::TranslateMeImage", "imageInterface": "#subject",
+          "spriteArray": ["pictures/sol.png", "pictures/sun.png"] })", kImage, "ChangeLanguage",
+     "pictures/sun.png"},
+    {"AnImageWithoutSpritesLeavesItsPicture",
+     R"({ "type": "Tumbalo::NewClass::TranslateMeImage", "imageInterface": "#subject" })",
+     kImage, "ChangeLanguage", "pictures/luna.png"},
+};
+// clang-format on
+
+TEST_P(Shows, WritesTheEntryOfTheLanguageToldOrNothingForAnEmptyList) {
+    const ShowCase& c = GetParam();
+    Load(std::string(R"({ "name": "Subject", "id": "subject", "components": [ )") + c.graphic +
+         ", " + c.component + " ] }");
+    ASSERT_TRUE(Call(Subject(), c.operation, {1}));
+    EXPECT_EQ(Shown(t), c.shown);
+    EXPECT_EQ(Warnings(), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(TranslateMe, Shows, ::testing::ValuesIn(kShows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A per-language list the component cannot read for the language told: it changes nothing and
 // says which list is short.
 struct ShortListCase {
@@ -156,8 +225,34 @@ const char* kEmptyPlacement = R"({ "name": "Canvas", "rect": { "size": [1000, 50
       { "type": "Tumbalo::NewClass::TranslateMeTransform",
         "referenceTransformArray": ["#ref", null] } ] } ] })";
 
+std::string FillerState(TestWorld& t) {
+    const auto* filler = t.Find("Subject").GetComponent<nc::TranslateMeSceneObjectDataArray>();
+    return filler->sceneObjectDataArray ? filler->sceneObjectDataArray->Path() : "-";
+}
+
+const char* kOneText = R"({ "name": "Subject", "id": "subject", "components": [
+    { "type": "engine::Text", "text": "old" },
+    { "type": "Tumbalo::NewClass::TranslateMeText", "textInterface": "#subject",
+      "textArray": ["Sol"] } ] })";
+const char* kOneTextList = R"({ "name": "Subject", "id": "subject", "components": [
+    { "type": "engine::Text", "text": "old" },
+    { "type": "Tumbalo::NewClass::TranslateMeTextV2", "textInterface": "#subject",
+      "textList": ["Sol"] } ] })";
+const char* kOneSprite = R"({ "name": "Subject", "id": "subject", "components": [
+    { "type": "engine::Image", "sprite": "pictures/luna.png" },
+    { "type": "Tumbalo::NewClass::TranslateMeImage", "imageInterface": "#subject",
+      "spriteArray": ["pictures/sol.png"] } ] })";
+const char* kOneSet = R"({ "name": "Subject", "components": [
+    { "type": "Tumbalo::NewClass::TranslateMeSceneObjectDataArray", "selected": true,
+      "sceneObjectDataArrays": [ { "type": "Tumbalo::NewClass::SceneObjectDataArray" } ] } ] })";
+
 // clang-format off
 const ShortListCase kShortLists[] = {
+    {"ATextWithOneEntryToldEnglish", kOneText, 1, "textArray", Shown},
+    {"ATextListWithOneEntryToldEnglish", kOneTextList, 1, "textList", Shown},
+    {"AnImageWithOneSpriteToldEnglish", kOneSprite, 1, "spriteArray", Shown},
+    {"AnImageToldANegativeLanguage", kOneSprite, -1, "spriteArray", Shown},
+    {"AFillerWithOneSetToldEnglish", kOneSet, 1, "sceneObjectDataArrays", FillerState},
     {"ASoundWithOneClipToldEnglish", kOneSound, 1, "audioArray", SoundState},
     {"ASoundToldALanguageThatIsNone", kOneSound, 7, "audioArray", SoundState},
     {"APlacementWithOneReferenceToldEnglish", kOnePlacement, 1, "referenceTransformArray",
