@@ -13,9 +13,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/sdl/SdlMixer.h"
+#include "engine/platform/sdl/SdlTextMetrics.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiService.h"
 
 namespace app {
 namespace {
@@ -24,6 +26,11 @@ using Clock = std::chrono::steady_clock;
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+Clock::time_point& ProcessStart() {
+    static Clock::time_point start = Clock::now();
+    return start;
+}
 
 struct Session {
     engine::World& world;
@@ -34,6 +41,15 @@ struct Session {
     std::optional<InputReplay> replay;
     std::unique_ptr<Trace> trace;
     int shots = 0;
+    bool presented = false;
+
+    void Present() {
+        video->Present(renderer.Current());
+        if (!presented && trace)
+            trace->Write("first_frame", "seconds_since_start",
+                         std::to_string(Seconds(Clock::now() - ProcessStart())));
+        presented = true;
+    }
 
     void TakeScreenshot() {
         if (!video || options.screenshotsDir.empty()) return;
@@ -51,7 +67,7 @@ struct Session {
             if (replay) replay->Feed(input, world.GetTime().time);
             world.Step(kHeadlessStep);
             if (!options.screenshotsDir.empty() && world.GetTime().time + 1e-6 >= nextShot) {
-                video->Present(renderer.Current());
+                Present();
                 TakeScreenshot();
                 nextShot += options.every;
             }
@@ -80,7 +96,7 @@ struct Session {
 
             const bool draw = first || renderer.Changed();
             first = false;
-            if (draw) video->Present(renderer.Current());
+            if (draw) Present();
 
             double idle = world.SecondsUntilNextDue();
             if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
@@ -102,6 +118,8 @@ struct Session {
 };
 
 }  // namespace
+
+void MarkProcessStart() { ProcessStart() = Clock::now(); }
 
 int RunGame(engine::World& world, const Options& options) {
     if (!world.Scenes().LoadSceneList()) return 1;
@@ -136,13 +154,16 @@ int RunGame(engine::World& world, const Options& options) {
     if (!options.lang.empty())
         world.GetService<engine::Device>().SetLanguageOverride(
             options.lang == "es" ? engine::SystemLanguage::Spanish : engine::SystemLanguage::English);
+    // The rating link and the like leave the game through the desktop's browser.
+    world.GetService<engine::Device>().SetUrlOpener(
+        [](const std::string& address) { engine::SdlVideo::OpenUrl(address); });
     auto& audio = world.GetService<engine::AudioService>();
     if (session.trace) {
         Trace* trace = session.trace.get();
-        audio.AddRecordListener([trace](const engine::PlaybackEntry& e) {
+        audio.AddRecordListener(trace->Guarded([trace](const engine::PlaybackEntry& e) {
             trace->Write(e.change == engine::PlaybackChange::Started ? "clip_started" : "clip_stopped",
                          "source", e.source, "clip", e.clip);
-        });
+        }));
     }
 
     engine::VideoOptions video;
@@ -167,6 +188,9 @@ int RunGame(engine::World& world, const Options& options) {
         return 1;
     }
 
+    // Layout measures text with the font the backend draws it with.
+    world.GetService<engine::UiService>().SetTextMetrics(
+        std::make_unique<engine::SdlTextMetrics>(world.Assets()));
     // A window plays sound on the device; a headless run keeps the silent mixer, whose clock
     // makes every sound last exactly as long as it would.
     if (!headless)

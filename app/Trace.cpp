@@ -8,19 +8,31 @@
 
 namespace app {
 
-Trace::Trace(const std::filesystem::path& file, engine::World& world) : world(world), out(file) {
+namespace {
+const std::filesystem::path& WithFolder(const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    return file;
+}
+}  // namespace
+
+Trace::Trace(const std::filesystem::path& file, engine::World& world)
+    : world(world), out(WithFolder(file)) {
     if (!out) return;
     world.Scenes().AddSceneLoadedListener(
-        [this](const engine::Scene& s) { Write("scene_loaded", "scene", s.Name()); });
+        Guarded([this](const engine::Scene& s) { Write("scene_loaded", "scene", s.Name()); }));
     world.Scenes().AddSceneUnloadedListener(
-        [this](const engine::Scene& s) { Write("scene_unloaded", "scene", s.Name()); });
+        Guarded([this](const engine::Scene& s) { Write("scene_unloaded", "scene", s.Name()); }));
     logListener = engine::Log::AddListener([this](const engine::LogEntry& e) {
         static const char* kLevels[] = {"debug", "warning", "error"};
         Write("log", "level", kLevels[static_cast<int>(e.level)], "text", e.text);
     });
 }
 
-Trace::~Trace() { engine::Log::RemoveListener(logListener); }
+Trace::~Trace() {
+    *alive = false;
+    engine::Log::RemoveListener(logListener);
+}
 
 void Trace::Screenshot(const std::filesystem::path& file) { Write("screenshot", "file", file.string()); }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,15 @@ public:
     ~Trace();
     bool ok() const { return static_cast<bool>(out); }
 
+    // A listener that writes through this trace while it lives and does nothing after, for
+    // sources that outlive the run (the world tells of its last unloads when it goes).
+    template <class F>
+    auto Guarded(F write) {
+        return [alive = alive, write](const auto&... args) {
+            if (*alive) write(args...);
+        };
+    }
+
     void Screenshot(const std::filesystem::path& file);
     void Write(const std::string& event, const std::string& key, const std::string& value,
                const std::string& key2 = "", const std::string& value2 = "");
@@ -27,6 +37,7 @@ private:
     engine::World& world;
     std::ofstream out;
     int logListener = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace app

@@ -26,6 +26,7 @@ void ConfigureAssets(engine::World& world, const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::MarkProcessStart();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const app::ParseResult parsed = app::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {

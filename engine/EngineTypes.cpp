@@ -1,10 +1,12 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ void RegisterEngineTypes() {
     RegisterPlatformTypes();
     RegisterPhysicsTypes();
     RegisterUiTypes();
+    RegisterTweenTypes();
+    RegisterAnimTypes();
 }
 
 }  // namespace engine

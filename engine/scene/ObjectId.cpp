@@ -7,23 +7,30 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 struct Registry {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 is the null handle
+    // Slot 0 is the null handle.
+    std::vector<Object*> objects = std::vector<Object*>(1, nullptr);
+    std::vector<std::uint32_t> generations = std::vector<std::uint32_t>(1, 1);
     std::vector<std::uint32_t> free;
     std::size_t live = 0;
+
+    void Publish() { detail::liveGenerations = {generations.data(), generations.size()}; }
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
+    static Registry registry = [] {
+        Registry r;
+        r.Publish();
+        return r;
+    }();
     return registry;
 }
 
 }  // namespace
+
+namespace detail {
+Generations liveGenerations;
+}  // namespace detail
 
 ObjectId ObjectRegistry::Register(Object* object) {
     Registry& r = TheRegistry();
@@ -32,32 +39,27 @@ ObjectId ObjectRegistry::Register(Object* object) {
         index = r.free.back();
         r.free.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(r.slots.size());
-        r.slots.emplace_back();
+        index = static_cast<std::uint32_t>(r.objects.size());
+        r.objects.push_back(nullptr);
+        r.generations.push_back(1);
+        r.Publish();
     }
-    r.slots[index].object = object;
+    r.objects[index] = object;
     ++r.live;
-    return {index, r.slots[index].generation};
+    return {index, r.generations[index]};
 }
 
 void ObjectRegistry::Unregister(ObjectId id) {
     Registry& r = TheRegistry();
     if (!IsAlive(id)) return;
-    Slot& slot = r.slots[id.index];
-    slot.object = nullptr;
-    ++slot.generation;
+    r.objects[id.index] = nullptr;
+    ++r.generations[id.index];
     r.free.push_back(id.index);
     --r.live;
 }
 
-bool ObjectRegistry::IsAlive(ObjectId id) {
-    const Registry& r = TheRegistry();
-    return id.index != 0 && id.index < r.slots.size() &&
-           r.slots[id.index].generation == id.generation;
-}
-
 Object* ObjectRegistry::Resolve(ObjectId id) {
-    return IsAlive(id) ? TheRegistry().slots[id.index].object : nullptr;
+    return IsAlive(id) ? TheRegistry().objects[id.index] : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() { return TheRegistry().live; }

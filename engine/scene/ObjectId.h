@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -16,12 +17,24 @@ struct ObjectId {
 
 class Object;
 
+namespace detail {
+// The generation of every slot, readable without a call: every Ref read checks it.
+struct Generations {
+    const std::uint32_t* data = nullptr;
+    std::size_t count = 0;
+};
+extern Generations liveGenerations;
+}  // namespace detail
+
 class ObjectRegistry {
 public:
     static ObjectId Register(Object* object);
     // The handle reads as gone from now on; the slot is reused with a new generation.
     static void Unregister(ObjectId id);
-    static bool IsAlive(ObjectId id);
+    static bool IsAlive(ObjectId id) {
+        return id.index != 0 && id.index < detail::liveGenerations.count &&
+               detail::liveGenerations.data[id.index] == id.generation;
+    }
     static Object* Resolve(ObjectId id);
     static std::size_t LiveCount();
 };

@@ -50,6 +50,64 @@ std::array<float, 4> Sample(const SDL_Surface* s, float x, float y) {
     return out;
 }
 
+// Draws a texture region onto a quad (corners bottom left, top left, top right, bottom right in
+// y-up screen pixels). A quad that is a rectangle, however turned or mirrored, is drawn as a
+// copy, which every renderer does exactly; only skewed quads (a perspective view) go through
+// triangles.
+void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2 c[4], SDL_FRect source,
+               SDL_Color color, float screenHeight) {
+    const Vector2 u = c[3] - c[0], v = c[1] - c[0];
+    const float lu = u.Magnitude(), lv = v.Magnitude();
+    if (lu < 1e-3f || lv < 1e-3f) return;
+    const float cross = u.x * v.y - u.y * v.x;
+    const bool rectangle = std::fabs(Vector2::Dot(u, v)) <= 1e-3f * lu * lv &&
+                           (c[2] - c[1] - u).Magnitude() <= 1e-2f * lu;
+    const bool mirrored = cross < 0;
+    const Vector2 right = mirrored ? -u : u;
+    const double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979323846;
+    if (rectangle && std::fabs(angle) < 0.01 && !mirrored) {
+        const SDL_FRect target{c[1].x, screenHeight - c[1].y, lu, lv};
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                           std::max(1, static_cast<int>(std::lround(source.w))),
+                           std::max(1, static_cast<int>(std::lround(source.h)))};
+        SDL_RenderCopyF(renderer, texture, &src, &target);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
+    if (rectangle) {
+        const Vector2 centre = (c[0] + c[2]) * 0.5f;
+        const SDL_FRect target{centre.x - lu * 0.5f, screenHeight - centre.y - lv * 0.5f, lu, lv};
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                           std::max(1, static_cast<int>(std::lround(source.w))),
+                           std::max(1, static_cast<int>(std::lround(source.h)))};
+        SDL_RenderCopyExF(renderer, texture, &src, &target, angle, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    // Texture coordinates a hair inside the region, so no renderer samples past its edge.
+    const float inset = 0.5f;
+    const float u0 = (source.x + inset) / static_cast<float>(w), u1 = (source.x + source.w - inset) / static_cast<float>(w);
+    const float v0 = (source.y + source.h - inset) / static_cast<float>(h), v1 = (source.y + inset) / static_cast<float>(h);
+    const float tu[4] = {u0, u0, u1, u1}, tv[4] = {v0, v1, v1, v0};
+    SDL_Vertex vertices[4];
+    for (int k = 0; k < 4; ++k) {
+        vertices[k].position = {c[k].x, screenHeight - c[k].y};
+        vertices[k].color = color;
+        vertices[k].tex_coord = {tu[k], tv[k]};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const AssetStore& assets, int screenWidth,
@@ -82,44 +140,49 @@ void SdlDrawer::Draw(const DrawList& list) {
 }
 
 void SdlDrawer::DrawQuad(const engine::DrawQuad& quad) {
-    SDL_Texture* texture = quad.sprite           ? textures.Texture(quad.sprite->Path())
-                           : !quad.texturePath.empty() ? textures.Texture(quad.texturePath)
-                                                       : nullptr;
-    if ((quad.sprite || !quad.texturePath.empty()) && !texture) return;
+    const bool textured = quad.sprite || !quad.texturePath.empty();
+    SDL_Texture* texture = quad.sprite ? textures.Texture(quad.sprite->Path())
+                           : textured  ? textures.Texture(quad.texturePath)
+                                       : nullptr;
+    if (textured && !texture) return;
     const SDL_Color color = ToSdl(quad.color);
-    if (texture)
-        SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
-    else
+    if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer, ToSdl(quad.blend));
+        SDL_Vertex vertices[4];
+        for (int k = 0; k < 4; ++k) {
+            vertices[k].position = {quad.quad.corners[k].x, static_cast<float>(height) - quad.quad.corners[k].y};
+            vertices[k].color = color;
+            vertices[k].tex_coord = {0, 0};
+        }
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, nullptr, vertices, 4, kIndices, 6);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
 
     // A picture rectangle that runs past the picture's edge (a scrolling background) repeats:
-    // split it where the picture wraps, so every piece samples inside 0..1.
+    // split it where the picture wraps, so every piece shows one region of the picture.
     const float u0 = quad.uv.x, v0 = quad.uv.y, uw = quad.uv.width, vh = quad.uv.height;
+    if (uw <= 0 || vh <= 0) return;
     std::vector<float> us{0.0f, 1.0f}, vs{0.0f, 1.0f};
-    if (texture && uw > 0 && vh > 0) {
-        for (float k = std::floor(u0) + 1; k < u0 + uw; k += 1) us.push_back((k - u0) / uw);
-        for (float k = std::floor(v0) + 1; k < v0 + vh; k += 1) vs.push_back((k - v0) / vh);
-        std::sort(us.begin(), us.end());
-        std::sort(vs.begin(), vs.end());
-    }
+    for (float k = std::floor(u0) + 1; k < u0 + uw - 1e-6f; k += 1) us.push_back((k - u0) / uw);
+    for (float k = std::floor(v0) + 1; k < v0 + vh - 1e-6f; k += 1) vs.push_back((k - v0) / vh);
+    std::sort(us.begin(), us.end());
+    std::sort(vs.begin(), vs.end());
     for (std::size_t i = 0; i + 1 < us.size(); ++i) {
         for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
             const float a0 = us[i], a1 = us[i + 1], b0 = vs[j], b1 = vs[j + 1];
-            // Texture coordinates of this piece, folded into the picture.
-            const float tu = u0 + uw * (a0 + a1) * 0.5f, tv = v0 + vh * (b0 + b1) * 0.5f;
-            const float fu = std::floor(tu), fv = std::floor(tv);
-            auto texU = [&](float a) { return u0 + uw * a - fu; };
-            auto texV = [&](float b) { return 1.0f - (v0 + vh * b - fv); };
-            const float a[4] = {a0, a0, a1, a1}, b[4] = {b0, b1, b1, b0};
-            SDL_Vertex vertices[4];
-            for (int k = 0; k < 4; ++k) {
-                const Vector2 p = At(quad.quad, a[k], b[k]);
-                vertices[k].position = {p.x, static_cast<float>(height) - p.y};
-                vertices[k].color = color;
-                vertices[k].tex_coord = {texU(a[k]), texV(b[k])};
-            }
-            static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+            // This piece's part of the picture, folded into 0..1.
+            const float mu = u0 + uw * (a0 + a1) * 0.5f, mv = v0 + vh * (b0 + b1) * 0.5f;
+            const float pu0 = u0 + uw * a0 - std::floor(mu), pu1 = u0 + uw * a1 - std::floor(mu);
+            const float pv0 = v0 + vh * b0 - std::floor(mv), pv1 = v0 + vh * b1 - std::floor(mv);
+            const SDL_FRect source{pu0 * static_cast<float>(tw), (1.0f - pv1) * static_cast<float>(th),
+                                   (pu1 - pu0) * static_cast<float>(tw), (pv1 - pv0) * static_cast<float>(th)};
+            const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1), At(quad.quad, a1, b1),
+                                        At(quad.quad, a1, b0)};
+            DrawPiece(renderer, texture, corners, source, color, static_cast<float>(height));
         }
     }
 }
@@ -201,17 +264,8 @@ void SdlDrawer::DrawMasked(const engine::DrawQuad& quad) {
         if (!texture) return;
     }
     SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
-    const SDL_Color color = ToSdl(quad.color);
-    SDL_Vertex vertices[4];
-    static constexpr float kA[4] = {0, 0, 1, 1}, kB[4] = {0, 1, 1, 0};
-    for (int k = 0; k < 4; ++k) {
-        const Vector2 p = At(quad.quad, kA[k], kB[k]);
-        vertices[k].position = {p.x, static_cast<float>(height) - p.y};
-        vertices[k].color = color;
-        vertices[k].tex_coord = {kA[k], 1.0f - kB[k]};
-    }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+    const SDL_FRect source{0, 0, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    DrawPiece(renderer, texture, quad.quad.corners, source, ToSdl(quad.color), static_cast<float>(height));
 }
 
 void SdlDrawer::DrawTextItem(const DrawText& item) {

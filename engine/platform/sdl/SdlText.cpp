@@ -11,24 +11,10 @@
 #include "engine/assets/Font.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/platform/sdl/SdlTextures.h"
 
 namespace engine {
 namespace {
-
-struct Piece {
-    std::string text;
-    TTF_Font* font;
-    SDL_Color color;
-    int width = 0;
-    bool space = false;
-};
-
-struct Line {
-    std::vector<Piece> pieces;
-    int width = 0;
-    int ascent = 0;
-    int descent = 0;
-};
 
 SDL_Color ToSdl(const Color& c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -42,23 +28,6 @@ std::string CacheKey(const DrawText& text, int boxWidth) {
         key += Str('|', r.size, ',', r.color.r, ',', r.color.g, ',', r.color.b, ',', r.color.a, ':',
                    r.text.size(), ':', r.text);
     return key;
-}
-
-// Splits a run into words, spaces and line breaks.
-std::vector<std::string> Tokens(const std::string& text) {
-    std::vector<std::string> tokens;
-    std::string current;
-    for (char ch : text) {
-        if (ch == ' ' || ch == '\n') {
-            if (!current.empty()) tokens.push_back(std::move(current));
-            current.clear();
-            tokens.emplace_back(1, ch);
-        } else {
-            current += ch;
-        }
-    }
-    if (!current.empty()) tokens.push_back(std::move(current));
-    return tokens;
 }
 
 // Draws `source` over `target` at (x, y) with straight (not premultiplied) alpha, so glyphs of
@@ -102,23 +71,10 @@ int HorizontalOffset(TextAlignment a, int free) {
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets)
-    : renderer(renderer), assets(assets) {}
+    : renderer(renderer), metrics(assets) {}
 
 SdlText::~SdlText() {
     for (auto& [key, c] : cache) SDL_DestroyTexture(c.block.texture);
-    for (auto& [key, f] : fonts)
-        if (f) TTF_CloseFont(f);
-}
-
-TTF_Font* SdlText::FontFor(const std::string& assetPath, int pixelSize) {
-    const auto key = std::make_pair(assetPath, pixelSize);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* font = nullptr;
-    if (const auto file = assets.Resolve(assetPath)) font = TTF_OpenFont(file->string().c_str(), pixelSize);
-    if (!font && assetPath != kDefaultFont) return FontFor(kDefaultFont, pixelSize);
-    if (!font) Log::Warning(Str("no font to draw text with ('", assetPath, "'): ", TTF_GetError()));
-    fonts.emplace(key, font);
-    return font;
 }
 
 SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
@@ -127,71 +83,61 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
         it->second.used = true;
         return it->second.block;
     }
-    const std::string fontPath = text.font ? text.font->Path() : kDefaultFont;
+    const std::string fontPath = SdlTextMetrics::PathOf(text.font);
+    const float scale = text.scale > 0 ? text.scale : 1.0f;
+    auto pixels = [&](float size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
 
-    std::vector<Line> lines(1);
-    for (const TextRun& run : text.runs) {
-        const int pixels = std::max(1, static_cast<int>(std::lround(run.size * text.scale)));
-        TTF_Font* font = FontFor(fontPath, pixels);
-        if (!font) continue;
-        for (std::string& token : Tokens(run.text)) {
-            if (token == "\n") {
-                lines.emplace_back();
-                continue;
-            }
-            Piece piece{token, font, ToSdl(run.color), 0, token == " "};
-            TTF_SizeUTF8(font, piece.text.c_str(), &piece.width, nullptr);
-            Line* line = &lines.back();
-            if (text.wrap && !piece.space && !line->pieces.empty() &&
-                line->width + piece.width > boxWidth) {
-                while (!line->pieces.empty() && line->pieces.back().space) {
-                    line->width -= line->pieces.back().width;
-                    line->pieces.pop_back();
-                }
-                lines.emplace_back();
-                line = &lines.back();
-            }
-            if (piece.space && line->pieces.empty() && lines.size() > 1) continue;
-            line->width += piece.width;
-            line->ascent = std::max(line->ascent, TTF_FontAscent(font));
-            line->descent = std::max(line->descent, -TTF_FontDescent(font));
-            line->pieces.push_back(std::move(piece));
-        }
-    }
+    // Lines break in text units, as the UI measured them; glyphs are drawn at screen pixels.
+    const auto lines = BreakLines(text.runs, text.font, text.wrap ? static_cast<float>(boxWidth) / scale : 0.0f,
+                                  metrics);
+    struct Laid {
+        int width = 0, ascent = 0, descent = 0;
+    };
+    std::vector<Laid> laid(lines.size());
     int width = 0, height = 0;
-    for (Line& line : lines) {
-        if (line.pieces.empty() && line.ascent == 0 && !text.runs.empty()) {
-            // An empty line keeps the height of the text's first size.
-            if (TTF_Font* f = FontFor(fontPath, std::max(1, static_cast<int>(std::lround(
-                                                                text.runs.front().size * text.scale))))) {
-                line.ascent = TTF_FontAscent(f);
-                line.descent = -TTF_FontDescent(f);
-            }
+    const float firstSize = text.runs.empty() ? 0.0f : text.runs.front().size;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Laid& l = laid[i];
+        for (const TextRun& run : lines[i].runs) {
+            TTF_Font* font = metrics.Open(fontPath, pixels(run.size));
+            if (!font) continue;
+            int w = 0;
+            TTF_SizeUTF8(font, run.text.c_str(), &w, nullptr);
+            l.width += w;
+            l.ascent = std::max(l.ascent, TTF_FontAscent(font));
+            l.descent = std::max(l.descent, -TTF_FontDescent(font));
         }
-        width = std::max(width, line.width);
-        height += line.ascent + line.descent;
+        if (l.ascent == 0 && firstSize > 0)  // an empty line keeps the height of the first size
+            if (TTF_Font* font = metrics.Open(fontPath, pixels(firstSize))) {
+                l.ascent = TTF_FontAscent(font);
+                l.descent = -TTF_FontDescent(font);
+            }
+        width = std::max(width, l.width);
+        height += l.ascent + l.descent;
     }
     Block block;
     if (width > 0 && height > 0) {
         SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(canvas, nullptr, 0);
         int y = 0;
-        for (const Line& line : lines) {
-            int x = HorizontalOffset(text.alignment, width - line.width);
-            for (const Piece& piece : line.pieces) {
-                if (!piece.space) {
-                    if (SDL_Surface* glyphs =
-                            TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), piece.color)) {
-                        BlendOver(glyphs, canvas, x, y + line.ascent - TTF_FontAscent(piece.font));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            int x = HorizontalOffset(text.alignment, width - laid[i].width);
+            for (const TextRun& run : lines[i].runs) {
+                TTF_Font* font = metrics.Open(fontPath, pixels(run.size));
+                if (!font) continue;
+                int w = 0;
+                TTF_SizeUTF8(font, run.text.c_str(), &w, nullptr);
+                if (!run.text.empty() && run.text.find_first_not_of(' ') != std::string::npos) {
+                    if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), ToSdl(run.color))) {
+                        BlendOver(glyphs, canvas, x, y + laid[i].ascent - TTF_FontAscent(font));
                         SDL_FreeSurface(glyphs);
                     }
                 }
-                x += piece.width;
+                x += w;
             }
-            y += line.ascent + line.descent;
+            y += laid[i].ascent + laid[i].descent;
         }
-        block.texture = SDL_CreateTextureFromSurface(renderer, canvas);
-        if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+        block.texture = MakeTexture(renderer, canvas);
         block.width = width;
         block.height = height;
         SDL_FreeSurface(canvas);

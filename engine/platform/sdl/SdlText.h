@@ -1,28 +1,24 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
+#include "engine/platform/sdl/SdlTextMetrics.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
 class AssetStore;
 
-// Lays out and rasterises rich text: runs of one font at several sizes and colours, wrapped at
-// spaces inside a box, lines aligned on their largest ascent. One font object per (file, pixel
-// size); a laid-out text is kept as a texture while it is drawn, so a static label costs one
-// lookup per frame.
+// Rasterises rich text: runs of one font at several sizes and colours, broken into lines the
+// way the UI lays them out (the same words wrap), lines aligned on their largest ascent. A
+// laid-out text is kept as a texture while it is drawn, so a static label costs one lookup per
+// frame.
 class SdlText {
 public:
-    static constexpr const char* kDefaultFont = "fonts/Andika-Regular.ttf";
-
     SdlText(SDL_Renderer* renderer, const AssetStore& assets);
     ~SdlText();
     SdlText(const SdlText&) = delete;
@@ -30,7 +26,7 @@ public:
 
     struct Block {
         SDL_Texture* texture = nullptr;
-        int width = 0;   // pixels
+        int width = 0;  // pixels
         int height = 0;
     };
     // `boxWidth` in pixels is where lines wrap (when the text wraps).
@@ -38,11 +34,8 @@ public:
     void Sweep();
 
 private:
-    TTF_Font* FontFor(const std::string& assetPath, int pixelSize);
-
     SDL_Renderer* renderer;
-    const AssetStore& assets;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    SdlTextMetrics metrics;
     struct Cached {
         Block block;
         bool used;

@@ -9,6 +9,14 @@
 
 namespace engine {
 
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, native ? native : surface);
+    if (native) SDL_FreeSurface(native);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets)
     : renderer(renderer), assets(assets) {}
 
@@ -38,8 +46,7 @@ SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
     if (auto it = textures.find(assetPath); it != textures.end()) return it->second;
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* surface = Surface(assetPath)) {
-        texture = SDL_CreateTextureFromSurface(renderer, surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        texture = MakeTexture(renderer, surface);
     }
     textures.emplace(assetPath, texture);
     return texture;
@@ -53,9 +60,8 @@ SDL_Texture* SdlTextures::Derived(const std::string& key) const {
 }
 
 SDL_Texture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = MakeTexture(renderer, surface);
     if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (auto it = derived.find(key); it != derived.end()) SDL_DestroyTexture(it->second.texture);
     derived[key] = {texture, true};
     return texture;

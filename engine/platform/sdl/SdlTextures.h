@@ -11,6 +11,10 @@ namespace engine {
 
 class AssetStore;
 
+// A texture of `surface` in the renderers' own pixel layout (the software renderer's blitters are
+// many times faster between surfaces of one layout).
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
 // Pictures by asset path, decoded once: as RGBA surfaces (for work on the CPU) and as textures
 // of one renderer. A missing or unreadable file is logged once and then stays absent.
 class SdlTextures {

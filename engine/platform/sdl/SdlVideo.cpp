@@ -31,11 +31,10 @@ bool SdlVideo::Open() {
     }
     subsystemsOpen = true;
     IMG_Init(IMG_INIT_PNG);
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Str("no text: ", TTF_GetError()));
 
     if (options.headless) {
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
-                                                   SDL_PIXELFORMAT_RGBA32);
+                                                   SDL_PIXELFORMAT_ARGB8888);
         renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
         software = true;
     } else {
@@ -68,11 +67,10 @@ bool SdlVideo::Open() {
 }
 
 SdlVideo::~SdlVideo() {
-    drawer.reset();  // textures and fonts go before their renderer and TTF_Quit
+    drawer.reset();  // textures go before their renderer
     if (renderer) SDL_DestroyRenderer(renderer);
     if (offscreen) SDL_FreeSurface(offscreen);
     if (window) SDL_DestroyWindow(window);
-    if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     if (subsystemsOpen) SDL_QuitSubSystem(options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -131,7 +129,7 @@ void SdlVideo::Present(const DrawList& list) {
 bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {
     // Screenshots always come from the software renderer, so they are the same on every machine.
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight,
-                                                        32, SDL_PIXELFORMAT_RGBA32);
+                                                        32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* soft = image ? SDL_CreateSoftwareRenderer(image) : nullptr;
     bool ok = false;
     if (soft) {
@@ -154,6 +152,12 @@ bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {
 void SdlVideo::WaitForEvents(double seconds) {
     if (options.headless) return;
     SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+bool SdlVideo::OpenUrl(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    Log::Warning(Str("cannot open the address: ", SDL_GetError()));
+    return false;
 }
 
 int SdlVideo::RefreshRate() const {
@@ -183,8 +187,10 @@ std::optional<Color> SdlVideo::PixelAt(int windowX, int windowY) const {
     if (!offscreen || windowX < 0 || windowY < 0 || windowX >= offscreen->w || windowY >= offscreen->h)
         return std::nullopt;
     SDL_RenderFlush(renderer);
-    const auto* p = static_cast<const Uint8*>(offscreen->pixels) + windowY * offscreen->pitch + windowX * 4;
-    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+    const auto* row = static_cast<const Uint8*>(offscreen->pixels) + windowY * offscreen->pitch;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[windowX], offscreen->format, &r, &g, &b, &a);
+    return Color::FromBytes(r, g, b, a);
 }
 
 }  // namespace engine

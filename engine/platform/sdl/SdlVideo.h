@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
@@ -40,6 +41,8 @@ public:
     int RefreshRate() const override;
 
     bool IsSoftware() const { return software; }
+    // Hands an address to the desktop (its browser or store app); false when it cannot.
+    static bool OpenUrl(const std::string& address);
     // The window pixel a screen point (bottom-left origin) lands on.
     Vector2 ScreenToWindow(Vector2 screen) const;
     // Reads the pixel last drawn at a window position (tests).

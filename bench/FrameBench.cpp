@@ -1,0 +1,82 @@
+// Whole frames as a player's machine runs them: the showcase stepped and drawn with the
+// software renderer at 1920x1080, and a frame of 2,000 sprites.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/BenchTypes.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Random.h"
+#include "engine/platform/sdl/SdlTextMetrics.h"
+#include "engine/platform/sdl/SdlVideo.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiService.h"
+
+namespace bench {
+namespace {
+
+struct Frame {
+    engine::World world;
+    std::unique_ptr<engine::SdlVideo> video;
+
+    Frame() {
+        RegisterBenchTypes();
+        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        engine::VideoOptions options;
+        options.headless = true;
+        options.windowWidth = 1920;
+        options.windowHeight = 1080;
+        video = engine::SdlVideo::Create(options, world.Assets());
+        world.GetService<engine::UiService>().SetTextMetrics(
+            std::make_unique<engine::SdlTextMetrics>(world.Assets()));
+        world.GetService<engine::Renderer>();
+    }
+    void Run(benchmark::State& state) {
+        if (!video) return state.SkipWithError("no offscreen renderer");
+        auto& renderer = world.GetService<engine::Renderer>();
+        for (int i = 0; i < 5; ++i) world.Step(1.0f / 60.0f);  // caches warm, as after start-up
+        for (auto _ : state) {
+            world.Step(1.0f / 60.0f);
+            video->Present(renderer.Current());
+        }
+        state.counters["items"] = static_cast<double>(renderer.Current().items.size());
+    }
+};
+
+void BM_ShowcaseFrameSoftware1080p(benchmark::State& state) {
+    Frame frame;
+    frame.world.Scenes().LoadSceneList();
+    if (!frame.world.Scenes().LoadSceneImmediately("Showcase")) return state.SkipWithError("no showcase");
+    frame.Run(state);
+}
+BENCHMARK(BM_ShowcaseFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+
+void BM_TwoThousandSpritesSoftware1080p(benchmark::State& state) {
+    Frame frame;
+    static const char* kPictures[] = {"pictures/manzana.png", "pictures/sol.png", "pictures/gato.png",
+                                      "pictures/perro.png", "pictures/fresa.png", "pictures/pera.png"};
+    engine::Random::SetSeed(7);
+    std::string objects;
+    for (int i = 0; i < 2000; ++i) {
+        const float x = engine::Random::Range(-9.0f, 9.0f), y = engine::Random::Range(-5.0f, 5.0f);
+        const float angle = engine::Random::Range(0.0f, 360.0f), scale = engine::Random::Range(0.1f, 0.4f);
+        objects += std::string(i ? "," : "") + R"({ "name": "S", "transform": { "position": [)" +
+                   std::to_string(x) + "," + std::to_string(y) + R"(, 0], "rotation": [0, 0, )" +
+                   std::to_string(angle) + R"(], "scale": )" + std::to_string(scale) +
+                   R"( }, "components": [ { "type": "SpriteRenderer", "sprite": ")" + kPictures[i % 6] +
+                   R"(", "sortingOrder": )" + std::to_string(i % 10) + " } ] }";
+    }
+    frame.world.Scenes().LoadSceneFromText(
+        "Sprites",
+        R"({ "objects": [ { "name": "Camera", "transform": { "position": [0, 0, -10] },
+             "components": [ { "type": "Camera", "orthographicSize": 5.4 } ] }, )" + objects + "] }",
+        "sprites.json");
+    frame.Run(state);
+}
+BENCHMARK(BM_TwoThousandSpritesSoftware1080p)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
