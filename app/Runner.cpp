@@ -101,6 +101,7 @@ struct Session {
             double idle = world.SecondsUntilNextDue();
             if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
             if (input.HasQueuedEvents()) idle = 0;
+            if (options.seconds) idle = std::min(idle, *options.seconds - world.GetTime().time);
             slept = false;
             if (!draw && idle > framePeriod) {
                 video->WaitForEvents(std::min(idle, 5.0));
