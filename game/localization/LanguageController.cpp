@@ -52,6 +52,8 @@ void LanguageController::Describe(engine::TypeBuilder<LanguageController>& t) {
     using C = LanguageController;
     t.Field("translateMeArray", &C::translateMeArray)
         .Field("nonPersistentElements", &C::nonPersistentElements)
+        // Read only: only a registry being created makes itself the instance.
+        .Property("instance", [](C&) { return instance; })
         .Operation("ChangeLanguage", &C::ChangeLanguage)
         .Operation("AddElementToList", &C::AddElementToList)
         .Operation("RemoveElementToList", &C::RemoveElementToList)

@@ -21,10 +21,12 @@ void TranslateMeText::RefreshText(int languageIndex) {
 
 void TranslateMeText::Describe(engine::TypeBuilder<TranslateMeText>& t) {
     using T = TranslateMeText;
-    // TextArray is a list, which scene data writes through the field.
+    // A property's value travels as one scalar, so the list property TextArray is reached as a
+    // second name of its field.
     t.Base<TranslateMe>()
         .Field("textInterface", &T::textInterface)
         .Field("textArray", &T::textArray)
+        .Field("TextArray", &T::textArray)
         .Field("aditionalText", &T::aditionalText)
         .Property("AditionalText", &T::AditionalText, &T::SetAditionalText)
         .Operation("RefreshText", &T::RefreshText);

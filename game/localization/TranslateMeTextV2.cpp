@@ -17,10 +17,12 @@ void TranslateMeTextV2::ChangeLanguage(int languageIndex) {
 
 void TranslateMeTextV2::Describe(engine::TypeBuilder<TranslateMeTextV2>& t) {
     using T = TranslateMeTextV2;
-    // TextList is a list, which scene data writes through the field.
+    // A property's value travels as one scalar, so the list property TextList is reached as a
+    // second name of its field.
     t.Base<TranslateMe>()
         .Field("textInterface", &T::textInterface)
         .Field("textList", &T::textList)
+        .Field("TextList", &T::textList)
         .Property("TextInterface", &T::TextInterface, &T::SetTextInterface);
 }
 
