@@ -5,6 +5,8 @@
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
+#include "game/localization/LocalizationTypes.h"
+#include "game/practice/PracticeTypes.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ void RegisterGameTypes() {
     RegisterContentTypes();
     RegisterEventsTypes();
     RegisterLegacyTypes();
+    RegisterLocalizationTypes();
+    RegisterPracticeTypes();
 }
 
 }  // namespace game

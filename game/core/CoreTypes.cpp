@@ -16,6 +16,7 @@
 #include "game/core/SceneEventsListener.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SingletonReferencer.h"
+#include "game/core/TweenInitializer.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void RegisterCoreTypes() {
     TypeRegistry::DataAsset<nc::GameData>("Tumbalo::NewClass::GameData");
     TypeRegistry::Component<nc::Game>("Tumbalo::NewClass::Game");
     TypeRegistry::Component<nc::SingletonReferencer>("Tumbalo::NewClass::SingletonReferencer");
+    TypeRegistry::Component<TweenInitializer>("TweenInitializer");
     TypeRegistry::Component<DebugLogger>("DebugLogger");
     TypeRegistry::Component<DestroyObject>("DestroyObject");
     TypeRegistry::Component<EventsStates>("EventsStates");
