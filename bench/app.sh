@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the application as a player's machine runs it: start-up time to the first frame,
-# resident memory after 10 s, and CPU used over 10 s on a still screen (in a window under Xvfb
+# resident memory after 10 s, and CPU used over 20 s on a still screen (in a window under Xvfb
 # where there is no display). Usage: bench/app.sh [build folder]
 set -euo pipefail
 build=${1:-build/default}
@@ -19,16 +19,20 @@ for i in 1 2 3 4 5; do
     grep -o '"seconds_since_start":"[0-9.]*"' "$out/t$i.jsonl" | head -1 | cut -d'"' -f4
 done
 
-echo "Window, still screen: CPU of a 30 s run less that of a 10 s run, over the 20 s between:"
-for s in 10 30; do
-    run_window /usr/bin/time -f "%e %U %S %M" -o "$out/still$s.time" \
-        "$exe" --assets "$here/assets" --scene Still --seconds $s >/dev/null 2>&1 || true
-done
-read -r w10 u10 s10 r10 < "$out/still10.time"
-read -r w30 u30 s30 r30 < "$out/still30.time"
-echo "  10 s run: $w10 s wall, $u10 s user, $s10 s system, $r10 KiB resident"
-echo "  30 s run: $w30 s wall, $u30 s user, $s30 s system, $r30 KiB resident"
-awk -v a="$u10" -v b="$s10" -v c="$u30" -v d="$s30" 'BEGIN { printf "  still screen CPU: %.2f%% of one core\n", 100 * ((c + d) - (a + b)) / 20 }'
+echo "Window, still screen: CPU the process uses between 10 s and 30 s of a still scene:"
+run_window "$exe" --assets "$here/assets" --scene Still --seconds 32 >/dev/null 2>&1 &
+runner=$!
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+sleep 10
+game=$(pgrep -n -f -- "--scene Still --seconds 32")
+t10=$(cpu_ticks "$game")
+rss=$(awk '/VmRSS/ { print $2 }' "/proc/$game/status")
+sleep 20
+t30=$(cpu_ticks "$game")
+wait "$runner" || true
+hz=$(getconf CLK_TCK)
+echo "  resident after 10 s: $rss KiB"
+awk -v a="$t10" -v b="$t30" -v hz="$hz" 'BEGIN { printf "  still screen CPU: %.2f%% of one core (%d ticks of 1/%d s in 20 s)\n", 100 * (b - a) / hz / 20, b - a, hz }'
 
 echo "Window, showcase (animating), 10 s (wall s, user s, system s, max resident KiB):"
 run_window /usr/bin/time -f "%e %U %S %M" -o "$out/show.time" \

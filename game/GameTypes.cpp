@@ -6,6 +6,8 @@
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
+#include "game/localization/LocalizationTypes.h"
+#include "game/practice/PracticeTypes.h"
 
 namespace game {
 
@@ -19,6 +21,8 @@ void RegisterGameTypes() {
     RegisterEventsTypes();
     RegisterLegacyTypes();
     RegisterAnimationTypes();
+    RegisterLocalizationTypes();
+    RegisterPracticeTypes();
 }
 
 }  // namespace game

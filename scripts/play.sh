@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the game from a build folder: in a window where there is a display, otherwise headless.
+# Plays the game from a build folder: in a window where there is a display. Without one, plays
+# every scene of the scene list headless for a few seconds and writes screenshots of each.
 set -euo pipefail
 build=${1:-build/default}
 shift || true
@@ -7,5 +8,11 @@ exe="$build/app/tumbalo"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
     exec "$exe" "$@"
 fi
-echo "No display found: running headless for 5 seconds of game time (--log shows the debug log)."
-exec "$exe" --headless --seconds 5 --log "$@"
+shots="$build/screenshots"
+rm -rf "$shots"
+echo "No display found: playing each scene headless for 4 seconds of game time."
+root=$(cd "$(dirname "$0")/.." && pwd)
+for scene in $(grep -o '"name": *"[^"]*"' "$root/assets/scenes/index.json" | cut -d'"' -f4); do
+    "$exe" --headless --scene "$scene" --seconds 4 --every 1 --screenshots "$shots/$scene" "$@"
+    echo "  $scene: $(ls "$shots/$scene" | wc -l) screenshots in $shots/$scene"
+done

@@ -1,6 +1,9 @@
 #include "game/core/AdressableEvents.h"
 
+#include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 
 engine::Ref<AdressableEvents> AdressableEvents::instance;
 
@@ -89,6 +92,22 @@ engine::FrameTask AdressableEvents::RemoveLearnMenu() {
     CallRemoveLearnMenuButtonsEvent();
 }
 
+void AdressableEvents::SetupParentLayout(engine::Ref<engine::SceneObject> go, bool value) {
+    engine::SceneObject* object = go.Get();
+    auto* fitter = object ? object->GetComponent<engine::ContentSizeFitter>() : nullptr;
+    auto* group = object ? object->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+    if (!fitter || !group) {
+        engine::Log::Warning("AdressableEvents.SetupParentLayout: " +
+                             (object ? "'" + object->Path() +
+                                           "' needs both a content size fitter and a horizontal "
+                                           "layout group; nothing was switched"
+                                     : std::string("no object given; nothing was switched")));
+        return;
+    }
+    fitter->SetEnabled(value);
+    group->SetEnabled(value);
+}
+
 void AdressableEvents::Describe(engine::TypeBuilder<AdressableEvents>& t) {
     using A = AdressableEvents;
     t.Field("introRef", &A::introRef)
@@ -129,5 +148,6 @@ void AdressableEvents::Describe(engine::TypeBuilder<AdressableEvents>& t) {
         .Operation("CallParentingLearnMenuButtonsContentEvent",
                    &A::CallParentingLearnMenuButtonsContentEvent)
         .Operation("CallRemoveLearnMenuButtonsContentEvent",
-                   &A::CallRemoveLearnMenuButtonsContentEvent);
+                   &A::CallRemoveLearnMenuButtonsContentEvent)
+        .Operation("SetupParentLayout", &A::SetupParentLayout);
 }

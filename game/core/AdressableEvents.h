@@ -103,6 +103,9 @@ protected:
 private:
     engine::FrameTask LoadLearnMenu();
     engine::FrameTask RemoveLearnMenu();
+    // Switches the content size fitter, then the horizontal layout group, of `go` on or off
+    // (off, they keep the layout last computed). Both must be on `go`.
+    void SetupParentLayout(engine::Ref<engine::SceneObject> go, bool value);
 
     engine::Ref<engine::SceneObject> introPref;
     engine::Ref<engine::SceneObject> mainMenuPref;

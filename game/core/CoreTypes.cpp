@@ -16,6 +16,7 @@
 #include "game/core/SceneEventsListener.h"
 #include "game/core/SceneLoader.h"
 #include "game/core/SingletonReferencer.h"
+#include "game/core/TweenInitializer.h"
 
 namespace game {
 
@@ -28,16 +29,29 @@ void RegisterCoreTypes() {
     TypeRegistry::DataAsset<nc::GameData>("Tumbalo::NewClass::GameData");
     TypeRegistry::Component<nc::Game>("Tumbalo::NewClass::Game");
     TypeRegistry::Component<nc::SingletonReferencer>("Tumbalo::NewClass::SingletonReferencer");
+    TypeRegistry::Component<TweenInitializer>("TweenInitializer");
     TypeRegistry::Component<DebugLogger>("DebugLogger");
     TypeRegistry::Component<DestroyObject>("DestroyObject");
     TypeRegistry::Component<EventsStates>("EventsStates");
     TypeRegistry::Component<Configuration>("Configuration");
 
+    // Event types are named for tools and diagnostics, as the components that declare them write
+    // them ("SceneEvents.SceneNameEvent"); a field of such a type reads as a list of bindings.
+    TypeRegistry::Record<nc::SceneEvents::SceneNameEvent>(
+        "Tumbalo::NewClass::SceneEvents.SceneNameEvent");
     TypeRegistry::Component<nc::SceneEvents>("Tumbalo::NewClass::SceneEvents");
     TypeRegistry::Component<nc::SceneEventsListener>("Tumbalo::NewClass::SceneEventsListener");
     TypeRegistry::Component<nc::SceneLoader>("Tumbalo::NewClass::SceneLoader");
     TypeRegistry::Component<LoadScene>("LoadScene");
 
+    TypeRegistry::Record<AdressableEvents::SceneNameEvent>("AdressableEvents.SceneNameEvent");
+    TypeRegistry::Record<AdressableEvents::ObjectEvent>("AdressableEvents.ObjectEvent");
+    TypeRegistry::Record<AdressableEvents::AssetAndObjectEvent>(
+        "AdressableEvents.AssetAndObjectEvent");
+    TypeRegistry::Record<AdressableEvents::ObjectBoolEvent>("AdressableEvents.ObjectBoolEvent");
+    TypeRegistry::Record<AdressableEvents::ParentEvent>("AdressableEvents.ParentEvent");
+    TypeRegistry::Record<AdressableEventsListener::ObjectEvent>(
+        "AdressableEventsListener.ObjectEvent");
     TypeRegistry::Component<AdressableEvents>("AdressableEvents");
     TypeRegistry::Component<AdressableEventsListener>("AdressableEventsListener");
     TypeRegistry::Component<AdressableLoader>("AdressableLoader");

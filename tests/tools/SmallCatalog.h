@@ -118,7 +118,7 @@ struct SmallCatalog {
         WriteText(cat / "requirements.json", requirements.dump(2));
         const char* fills[] = {"#DD2E44", "#3B88C3", "#77B255", "#FFCC4D", "#F4900C"};
         for (int i = 1; i <= 10; ++i) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "e%03d.svg", i);
             WriteText(root / "emoji" / name, DiscSvg(fills[i % 5]));
         }

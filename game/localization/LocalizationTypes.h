@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the language registries and the translatable components for scene data.
+void RegisterLocalizationTypes();
+
+}  // namespace game
