@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/support/TestWorld.h"
@@ -116,6 +117,16 @@ TEST_F(DragDropScene, ANewRoundFollowsTheCelebration) {
     ExpectAt(PositionOf("Apple"), PositionOf("Slot"));
     const Lines started = Started();
     EXPECT_NE(std::find(started.begin(), started.end(), "/Win effects/win.ogg"), started.end());
+}
+
+TEST_F(DragDropScene, TheHomeButtonLeadsBackToTheShowcase) {
+    t.Step();
+    input.Tap(OnScreen({125, 125}));
+    t.Step(3);
+    std::vector<std::string> loaded;
+    for (const engine::Scene* scene : t.world.LoadedScenes())
+        loaded.push_back(scene->Name());
+    EXPECT_EQ(loaded, std::vector<std::string>{"Showcase"});
 }
 
 }  // namespace
