@@ -76,7 +76,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(o.scene)) return fail("--scene needs a scene name");
         } else if (a == "--seed") {
             double n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--seed needs a whole number");
+            if (!value(v) || !ParseNumber(v, n) || n < 0)
+                return fail("--seed needs a whole number");
             o.seed = static_cast<unsigned long long>(n);
         } else if (a == "--headless") {
             o.headless = true;
@@ -102,7 +103,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(o.screenshotsDir)) return fail("--screenshots needs a folder");
         } else if (a == "--every") {
             double t = 0;
-            if (!value(v) || !ParseNumber(v, t) || t <= 0) return fail("--every needs a number of seconds");
+            if (!value(v) || !ParseNumber(v, t) || t <= 0)
+                return fail("--every needs a number of seconds");
             o.every = t;
         } else if (a == "--input") {
             if (!value(o.inputFile)) return fail("--input needs a file");

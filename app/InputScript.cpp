@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -21,7 +22,8 @@ std::optional<std::vector<ScriptedAction>> ReadInputScript(const std::filesystem
         error = file.string() + ": not valid JSON";
         return std::nullopt;
     }
-    const nlohmann::json& list = root.is_object() && root.contains("actions") ? root["actions"] : root;
+    const nlohmann::json& list =
+        root.is_object() && root.contains("actions") ? root["actions"] : root;
     if (!list.is_array()) {
         error = file.string() + ": expected a list of actions";
         return std::nullopt;
@@ -30,7 +32,8 @@ std::optional<std::vector<ScriptedAction>> ReadInputScript(const std::filesystem
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& a = list[i];
         const std::string where = file.string() + ": actions[" + std::to_string(i) + "]";
-        if (!a.is_object() || !a.contains("at") || !a["at"].is_number() || a["at"].get<double>() < 0) {
+        if (!a.is_object() || !a.contains("at") || !a["at"].is_number() ||
+            a["at"].get<double>() < 0) {
             error = where + ": every action needs \"at\", seconds of game time";
             return std::nullopt;
         }
@@ -68,7 +71,8 @@ std::optional<std::vector<ScriptedAction>> ReadInputScript(const std::filesystem
 }
 
 void InputReplay::Feed(engine::Input& input, double now) {
-    while (next < actions.size() && actions[next].at <= now + 1e-6) input.Push(actions[next++].event);
+    while (next < actions.size() && actions[next].at <= now + 1e-6)
+        input.Push(actions[next++].event);
 }
 
 double InputReplay::SecondsToNext(double now) const {

@@ -25,7 +25,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 Clock::time_point& ProcessStart() {
     static Clock::time_point start = Clock::now();
@@ -120,7 +122,9 @@ struct Session {
 
 }  // namespace
 
-void MarkProcessStart() { ProcessStart() = Clock::now(); }
+void MarkProcessStart() {
+    ProcessStart() = Clock::now();
+}
 
 int RunGame(engine::World& world, const Options& options) {
     if (!world.Scenes().LoadSceneList()) return 1;
@@ -133,8 +137,13 @@ int RunGame(engine::World& world, const Options& options) {
         return 1;
     }
 
-    Session session{world, options, world.GetService<engine::Input>(),
-                    world.GetService<engine::Renderer>(), nullptr, std::nullopt, nullptr};
+    Session session{world,
+                    options,
+                    world.GetService<engine::Input>(),
+                    world.GetService<engine::Renderer>(),
+                    nullptr,
+                    std::nullopt,
+                    nullptr};
     if (!options.inputFile.empty()) {
         std::string error;
         auto actions = ReadInputScript(options.inputFile, world.GetScreen().height, error);
@@ -147,14 +156,16 @@ int RunGame(engine::World& world, const Options& options) {
     if (!options.traceFile.empty()) {
         session.trace = std::make_unique<Trace>(options.traceFile, world);
         if (!session.trace->ok()) {
-            std::fprintf(stderr, "tumbalo: cannot write the trace '%s'\n", options.traceFile.c_str());
+            std::fprintf(stderr, "tumbalo: cannot write the trace '%s'\n",
+                         options.traceFile.c_str());
             return 2;
         }
     }
 
     if (!options.lang.empty())
         world.GetService<engine::Device>().SetLanguageOverride(
-            options.lang == "es" ? engine::SystemLanguage::Spanish : engine::SystemLanguage::English);
+            options.lang == "es" ? engine::SystemLanguage::Spanish
+                                 : engine::SystemLanguage::English);
     // The rating link and the like leave the game through the desktop's browser.
     world.GetService<engine::Device>().SetUrlOpener(
         [](const std::string& address) { engine::SdlVideo::OpenUrl(address); });
@@ -162,8 +173,9 @@ int RunGame(engine::World& world, const Options& options) {
     if (session.trace) {
         Trace* trace = session.trace.get();
         audio.AddRecordListener(trace->Guarded([trace](const engine::PlaybackEntry& e) {
-            trace->Write(e.change == engine::PlaybackChange::Started ? "clip_started" : "clip_stopped",
-                         "source", e.source, "clip", e.clip);
+            trace->Write(
+                e.change == engine::PlaybackChange::Started ? "clip_started" : "clip_stopped",
+                "source", e.source, "clip", e.clip);
         }));
     }
 
@@ -172,8 +184,10 @@ int RunGame(engine::World& world, const Options& options) {
     video.fullscreen = options.fullscreen;
     video.screenWidth = world.GetScreen().width;
     video.screenHeight = world.GetScreen().height;
-    video.windowWidth = options.windowGiven || !options.headless ? options.windowWidth : video.screenWidth;
-    video.windowHeight = options.windowGiven || !options.headless ? options.windowHeight : video.screenHeight;
+    video.windowWidth =
+        options.windowGiven || !options.headless ? options.windowWidth : video.screenWidth;
+    video.windowHeight =
+        options.windowGiven || !options.headless ? options.windowHeight : video.screenHeight;
     session.video = engine::SdlVideo::Create(video, world.Assets());
     bool headless = options.headless;
     if (!session.video && !headless) {

@@ -34,7 +34,9 @@ Trace::~Trace() {
     engine::Log::RemoveListener(logListener);
 }
 
-void Trace::Screenshot(const std::filesystem::path& file) { Write("screenshot", "file", file.string()); }
+void Trace::Screenshot(const std::filesystem::path& file) {
+    Write("screenshot", "file", file.string());
+}
 
 void Trace::Write(const std::string& event, const std::string& key, const std::string& value,
                   const std::string& key2, const std::string& value2) {

@@ -1,10 +1,10 @@
 // Whole frames as a player's machine runs them: the showcase stepped and drawn with the
 // software renderer at 1920x1080, and a frame of 2,000 sprites.
 
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/BenchTypes.h"
 #include "engine/assets/AssetStore.h"
@@ -37,7 +37,8 @@ struct Frame {
     void Run(benchmark::State& state) {
         if (!video) return state.SkipWithError("no offscreen renderer");
         auto& renderer = world.GetService<engine::Renderer>();
-        for (int i = 0; i < 5; ++i) world.Step(1.0f / 60.0f);  // caches warm, as after start-up
+        for (int i = 0; i < 5; ++i)
+            world.Step(1.0f / 60.0f);  // caches warm, as after start-up
         for (auto _ : state) {
             world.Step(1.0f / 60.0f);
             video->Present(renderer.Current());
@@ -49,30 +50,34 @@ struct Frame {
 void BM_ShowcaseFrameSoftware1080p(benchmark::State& state) {
     Frame frame;
     frame.world.Scenes().LoadSceneList();
-    if (!frame.world.Scenes().LoadSceneImmediately("Showcase")) return state.SkipWithError("no showcase");
+    if (!frame.world.Scenes().LoadSceneImmediately("Showcase"))
+        return state.SkipWithError("no showcase");
     frame.Run(state);
 }
 BENCHMARK(BM_ShowcaseFrameSoftware1080p)->Unit(benchmark::kMillisecond);
 
 void BM_TwoThousandSpritesSoftware1080p(benchmark::State& state) {
     Frame frame;
-    static const char* kPictures[] = {"pictures/manzana.png", "pictures/sol.png", "pictures/gato.png",
-                                      "pictures/perro.png", "pictures/fresa.png", "pictures/pera.png"};
+    static const char* kPictures[] = {"pictures/manzana.png", "pictures/sol.png",
+                                      "pictures/gato.png",    "pictures/perro.png",
+                                      "pictures/fresa.png",   "pictures/pera.png"};
     engine::Random::SetSeed(7);
     std::string objects;
     for (int i = 0; i < 2000; ++i) {
         const float x = engine::Random::Range(-9.0f, 9.0f), y = engine::Random::Range(-5.0f, 5.0f);
-        const float angle = engine::Random::Range(0.0f, 360.0f), scale = engine::Random::Range(0.1f, 0.4f);
+        const float angle = engine::Random::Range(0.0f, 360.0f),
+                    scale = engine::Random::Range(0.1f, 0.4f);
         objects += std::string(i ? "," : "") + R"({ "name": "S", "transform": { "position": [)" +
                    std::to_string(x) + "," + std::to_string(y) + R"(, 0], "rotation": [0, 0, )" +
                    std::to_string(angle) + R"(], "scale": )" + std::to_string(scale) +
-                   R"( }, "components": [ { "type": "SpriteRenderer", "sprite": ")" + kPictures[i % 6] +
-                   R"(", "sortingOrder": )" + std::to_string(i % 10) + " } ] }";
+                   R"( }, "components": [ { "type": "SpriteRenderer", "sprite": ")" +
+                   kPictures[i % 6] + R"(", "sortingOrder": )" + std::to_string(i % 10) + " } ] }";
     }
     frame.world.Scenes().LoadSceneFromText(
         "Sprites",
         R"({ "objects": [ { "name": "Camera", "transform": { "position": [0, 0, -10] },
-             "components": [ { "type": "Camera", "orthographicSize": 5.4 } ] }, )" + objects + "] }",
+             "components": [ { "type": "Camera", "orthographicSize": 5.4 } ] }, )" +
+            objects + "] }",
         "sprites.json");
     frame.Run(state);
 }

@@ -20,7 +20,8 @@ namespace {
 
 // Asset paths come from data: they stay relative and inside the search folders.
 bool IsSafeAssetPath(std::string_view assetPath) {
-    if (assetPath.empty() || assetPath.front() == '/' || assetPath.find('\\') != std::string_view::npos)
+    if (assetPath.empty() || assetPath.front() == '/' ||
+        assetPath.find('\\') != std::string_view::npos)
         return false;
     const std::filesystem::path p(assetPath);
     return std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
@@ -94,8 +95,11 @@ Asset* AssetStore::LoadMedia(AssetKind kind, std::string_view assetPath) {
             asset = std::move(clip);
             break;
         }
-        case AssetKind::Font: asset = std::make_unique<Font>(); break;
-        default: return nullptr;
+        case AssetKind::Font:
+            asset = std::make_unique<Font>();
+            break;
+        default:
+            return nullptr;
     }
     asset->path = std::string(assetPath);
     Asset* result = asset.get();
@@ -139,7 +143,8 @@ DataAsset* AssetStore::LoadDataAsset(std::string_view assetPath, Diagnostics* di
 
 Template* AssetStore::LoadTemplate(std::string_view assetPath, Diagnostics* diagnostics) {
     const std::string key = Key(AssetKind::Template, assetPath);
-    if (auto it = loaded.find(key); it != loaded.end()) return static_cast<Template*>(it->second.get());
+    if (auto it = loaded.find(key); it != loaded.end())
+        return static_cast<Template*>(it->second.get());
     if (!Resolve(assetPath)) return nullptr;
     auto t = std::make_unique<Template>();
     t->path = std::string(assetPath);
@@ -162,7 +167,8 @@ AsyncOperation AssetStore::LoadReferenceAsync(const AssetReference& reference) {
     ReferenceState& state = references[reference.path];
     if (state.load.IsValid()) return state.load;
     state.load = AsyncOperation::Create();
-    pending.push_back({false, reference.path, {}, false, state.load, world.GetTime().frameCount + 1});
+    pending.push_back(
+        {false, reference.path, {}, false, state.load, world.GetTime().frameCount + 1});
     return state.load;
 }
 

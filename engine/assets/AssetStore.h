@@ -40,7 +40,9 @@ public:
 
     // Folders searched in order for an asset path; the first that has the file wins, so a file
     // in the hand-edited assets folder replaces a baked one of the same path.
-    void SetSearchPaths(std::vector<std::filesystem::path> paths) { searchPaths = std::move(paths); }
+    void SetSearchPaths(std::vector<std::filesystem::path> paths) {
+        searchPaths = std::move(paths);
+    }
     const std::vector<std::filesystem::path>& SearchPaths() const { return searchPaths; }
     std::optional<std::filesystem::path> Resolve(std::string_view assetPath) const;
     std::optional<std::string> ReadText(std::string_view assetPath) const;

@@ -25,7 +25,8 @@ std::string Diagnostic::ToString() const {
 
 void Diagnostics::Add(Diagnostic diagnostic) {
     entries.push_back(std::move(diagnostic));
-    for (const auto& listener : listeners) listener(entries.back());
+    for (const auto& listener : listeners)
+        listener(entries.back());
 }
 
 void Diagnostics::AddListener(std::function<void(const Diagnostic&)> listener) {

@@ -5,8 +5,9 @@
 
 #include <cmath>
 #include <deque>
-#include <nlohmann/json.hpp>
 #include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AudioClip.h"
@@ -71,15 +72,22 @@ bool ParseJson(std::string_view text, const std::string& file, Diagnostics& diag
 
 std::string Describe(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return j.get<bool>() ? "true" : "false";
-        case Json::value_t::string: return "the text \"" + j.get<std::string>() + "\"";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return j.get<bool>() ? "true" : "false";
+        case Json::value_t::string:
+            return "the text \"" + j.get<std::string>() + "\"";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "the number " + j.dump();
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_float:
+            return "the number " + j.dump();
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -120,7 +128,8 @@ std::string TargetName(const std::type_info& type) {
 }
 
 bool IsNumeric(ValueKind k) {
-    return k == ValueKind::Int || k == ValueKind::Float || k == ValueKind::Enum || k == ValueKind::Bool;
+    return k == ValueKind::Int || k == ValueKind::Float || k == ValueKind::Enum ||
+           k == ValueKind::Bool;
 }
 
 bool Compatible(const ValueType& from, const ValueType& to) {
@@ -247,7 +256,8 @@ std::unique_ptr<SceneObject> Builder::BuildObject(const Json& spec, Scope& scope
             Report(ctx, Str("unknown object key \"", key, "\""));
         }
     }
-    if (auto it = spec.find("components"); it != spec.end()) AddComponents(*it, *object, scope, ctx);
+    if (auto it = spec.find("components"); it != spec.end())
+        AddComponents(*it, *object, scope, ctx);
     if (auto it = spec.find("children"); it != spec.end()) {
         if (!it->is_array()) {
             Report(ctx, "\"children\": expected a list, got " + Describe(*it));
@@ -357,7 +367,8 @@ void Builder::AddComponents(const Json& list, SceneObject& object, Scope& scope,
             const auto candidates = TypeRegistry::TypesNamed(typeName);
             if (candidates.size() > 1) {
                 std::string names;
-                for (const auto& n : candidates) names += (names.empty() ? "" : ", ") + n;
+                for (const auto& n : candidates)
+                    names += (names.empty() ? "" : ", ") + n;
                 Report(ctx, Str("the short name is ambiguous (", names, "); write the full name"));
             } else {
                 Report(ctx, "unknown component type");
@@ -380,7 +391,8 @@ void Builder::AddComponents(const Json& list, SceneObject& object, Scope& scope,
             else
                 Report(ctx.WithField("enabled"), "expected true or false, got " + Describe(*it));
         }
-        if (auto it = spec.find("id"); it != spec.end()) RegisterId(scope, *it, component.get(), ctx);
+        if (auto it = spec.find("id"); it != spec.end())
+            RegisterId(scope, *it, component.get(), ctx);
         SceneComponent& added = object.AddComponent(std::move(component));
         assignments.push_back({Assignment::Kind::Component, &added, type, &spec, "", ctx});
     }
@@ -401,13 +413,15 @@ void Builder::ReadTransform(const Json& spec, SceneObject& object, const Context
                 t.SetLocalPosition({v[0], v[1], v[2]});
         } else if (item.key() == "rotation") {
             if (ReadFloats(item.value(), 3, 4, v, c, "Euler angles [x, y, z] or [x, y, z, w]"))
-                t.SetLocalRotation(item.value().size() == 4 ? Quaternion{v[0], v[1], v[2], v[3]}
-                                                            : Quaternion::Euler({v[0], v[1], v[2]}));
+                t.SetLocalRotation(item.value().size() == 4
+                                       ? Quaternion{v[0], v[1], v[2], v[3]}
+                                       : Quaternion::Euler({v[0], v[1], v[2]}));
         } else if (item.key() == "scale") {
             if (item.value().is_number()) {
                 const float s = item.value().get<float>();
                 t.SetLocalScale({s, s, s});
-            } else if (v[2] = 1, ReadFloats(item.value(), 2, 3, v, c, "a number or 2 or 3 numbers")) {
+            } else if (v[2] = 1,
+                       ReadFloats(item.value(), 2, 3, v, c, "a number or 2 or 3 numbers")) {
                 t.SetLocalScale({v[0], v[1], item.value().size() == 3 ? v[2] : 1.0f});
             }
         } else {
@@ -547,14 +561,16 @@ void Builder::ApplyOverride(const Assignment& a) {
     std::vector<EventBinding> added;
     ReadBindings(*a.json, *f->type, added, ctx);
     EventBase* event = f->type->asEvent(f->access(f->owner->Cast(*component)));
-    for (auto& b : added) event->AddBinding(std::move(b));
+    for (auto& b : added)
+        event->AddBinding(std::move(b));
 }
 
 // ---- Values -------------------------------------------------------------------------------------
 
 bool Builder::ReadFloats(const Json& j, std::size_t minCount, std::size_t maxCount, float* out,
                          const Context& ctx, const char* expected) {
-    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return Mismatch(ctx, expected, j);
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
+        return Mismatch(ctx, expected, j);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return Mismatch(ctx, expected, j);
         out[i] = j[i].get<float>();
@@ -593,7 +609,8 @@ bool Builder::ReadEnum(const Json& j, const ValueType& type, int& out, const Con
             return true;
         }
         std::string names;
-        for (const auto& [n, v] : info->values) names += (names.empty() ? "" : ", ") + n;
+        for (const auto& [n, v] : info->values)
+            names += (names.empty() ? "" : ", ") + n;
         Report(ctx, Str("'", j.get<std::string>(), "' is not one of ", names));
     } else {
         Report(ctx, "this enumeration has no registered names; write its number");
@@ -646,13 +663,15 @@ bool Builder::ReadValue(const Json& j, void* storage, const ValueType& type, con
         }
         case ValueKind::Quaternion: {
             float v[4] = {0, 0, 0, 1};
-            if (!ReadFloats(j, 3, 4, v, ctx, "Euler angles [x, y, z] or [x, y, z, w]")) return false;
+            if (!ReadFloats(j, 3, 4, v, ctx, "Euler angles [x, y, z] or [x, y, z, w]"))
+                return false;
             *static_cast<Quaternion*>(storage) =
                 j.size() == 4 ? Quaternion{v[0], v[1], v[2], v[3]}.Normalized()
                               : Quaternion::Euler({v[0], v[1], v[2]});
             return true;
         }
-        case ValueKind::Color: return ReadColor(j, *static_cast<Color*>(storage), ctx);
+        case ValueKind::Color:
+            return ReadColor(j, *static_cast<Color*>(storage), ctx);
         case ValueKind::Rect: {
             float v[4];
             if (!ReadFloats(j, 4, 4, v, ctx, "[x, y, width, height]")) return false;
@@ -815,8 +834,8 @@ Object* Builder::ResolveSceneReference(const std::string& reference, const Conte
     Object* found = nullptr;
     if (reference[0] == '#') {
         const auto slash = reference.find('/');
-        const std::string id = reference.substr(1, slash == std::string::npos ? std::string::npos
-                                                                               : slash - 1);
+        const std::string id =
+            reference.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
         auto it = ctx.scope->ids.find(id);
         if (it == ctx.scope->ids.end()) {
             Report(ctx, Str("no object with id '", id, "' in ", ctx.scope->file));
@@ -832,7 +851,8 @@ Object* Builder::ResolveSceneReference(const std::string& reference, const Conte
         for (SceneObject* root : ctx.scope->roots)
             if (root->Name() == parts[0]) {
                 const auto rest = reference.find('/', 1);
-                found = rest == std::string::npos ? root : root->FindChild(reference.substr(rest + 1));
+                found =
+                    rest == std::string::npos ? root : root->FindChild(reference.substr(rest + 1));
                 break;
             }
     } else if (ctx.base) {
@@ -898,21 +918,26 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
             const TypeInfo* expected = TypeRegistry::Find(std::type_index(*type.refTarget));
             const TypeInfo* actual = TypeRegistry::Find(std::type_index(typeid(*asset)));
             if (expected && actual && !actual->IsA(*expected)) {
-                Report(ctx, Str("'", path, "' is a ", actual->Name(), ", not a ", expected->Name()));
+                Report(ctx,
+                       Str("'", path, "' is a ", actual->Name(), ", not a ", expected->Name()));
                 return nullptr;
             }
             return asset;
         }
         case AssetKind::Sprite: {
             Sprite* sprite = assets.LoadSprite(path);
-            if (!sprite) Report(ctx, Str("no sprite '", path, "'"));
-            else if (sprite->width == 0) Report(ctx, Str("'", path, "' is not a readable PNG"));
+            if (!sprite)
+                Report(ctx, Str("no sprite '", path, "'"));
+            else if (sprite->width == 0)
+                Report(ctx, Str("'", path, "' is not a readable PNG"));
             return sprite;
         }
         case AssetKind::AudioClip: {
             AudioClip* clip = assets.LoadClip(path);
-            if (!clip) Report(ctx, Str("no audio clip '", path, "'"));
-            else if (!clip->decoded) Report(ctx, Str("'", path, "' is not a readable sound"));
+            if (!clip)
+                Report(ctx, Str("no audio clip '", path, "'"));
+            else if (!clip->decoded)
+                Report(ctx, Str("'", path, "' is not a readable sound"));
             return clip;
         }
         case AssetKind::Font: {
@@ -931,7 +956,8 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
 
 void Builder::ReadBindings(const Json& list, const ValueType& eventType,
                            std::vector<EventBinding>& out, const Context& eventCtx) {
-    static const TypeInfo* sceneObjectType = TypeRegistry::Find(std::type_index(typeid(SceneObject)));
+    static const TypeInfo* sceneObjectType =
+        TypeRegistry::Find(std::type_index(typeid(SceneObject)));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& spec = list[i];
         const Context ctx = eventCtx.WithField(Str(eventCtx.field, "[", i, "]"));
@@ -1043,7 +1069,9 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
 
 // ---- Entry points -------------------------------------------------------------------------------
 
-std::string FileLabel(std::string_view file) { return std::string(file); }
+std::string FileLabel(std::string_view file) {
+    return std::string(file);
+}
 
 bool BuildSceneText(World& world, std::string_view text, std::string_view fileName,
                     Diagnostics& diagnostics, Scene* scene) {
@@ -1104,7 +1132,8 @@ void SceneReader::ParseTemplate(World& world, Template& target, Diagnostics& dia
     auto document = std::make_unique<Template::Document>();
     if (!ParseJson(*text, target.Path(), diagnostics, document->root)) return;
     if (!document->root.is_object()) {
-        diagnostics.Add({target.Path(), "", "", "", "a template is one object, written as a JSON object"});
+        diagnostics.Add(
+            {target.Path(), "", "", "", "a template is one object, written as a JSON object"});
         return;
     }
     target.document = std::move(document);

@@ -135,7 +135,8 @@ void AudioService::Append(const AudioSource& source, const AudioClip* clip, Play
     entry.clip = clip ? clip->Path() : std::string();
     entry.change = change;
     entry.reason = reason;
-    for (const auto& listener : recordListeners) listener(entry);
+    for (const auto& listener : recordListeners)
+        listener(entry);
     if (recordLimit == 0) return;
     record.push_back(std::move(entry));
     while (record.size() > recordLimit)

@@ -2,8 +2,8 @@
 
 // Programmer errors: a failed assertion names the broken rule and stops the program. Bad data
 // never reaches these; it becomes a diagnostic instead.
-#define ENGINE_ASSERT(condition, message)                                          \
-    do {                                                                           \
+#define ENGINE_ASSERT(condition, message)                                                  \
+    do {                                                                                   \
         if (!(condition)) ::engine::AssertFailed(#condition, message, __FILE__, __LINE__); \
     } while (false)
 

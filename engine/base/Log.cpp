@@ -22,9 +22,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Debug:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -38,22 +41,35 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.echo) std::fprintf(stderr, "%s%s\n", Prefix(level), entry.text.c_str());
     // Copy so that a listener may add or remove listeners while being told.
     const auto listeners = s.listeners;
-    for (const auto& [id, listener] : listeners) listener(entry);
+    for (const auto& [id, listener] : listeners)
+        listener(entry);
     if (s.capturing) s.captured.push_back(std::move(entry));
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::Enabled() { return State().enabled; }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 void Log::StartCapture() {
     State().capturing = true;
     State().captured.clear();
 }
 
-void Log::StopCapture() { State().capturing = false; }
-const std::vector<LogEntry>& Log::Captured() { return State().captured; }
-std::vector<LogEntry> Log::TakeCaptured() { return std::exchange(State().captured, {}); }
+void Log::StopCapture() {
+    State().capturing = false;
+}
+const std::vector<LogEntry>& Log::Captured() {
+    return State().captured;
+}
+std::vector<LogEntry> Log::TakeCaptured() {
+    return std::exchange(State().captured, {});
+}
 
 int Log::AddListener(Listener listener) {
     LogState& s = State();
@@ -66,6 +82,8 @@ void Log::RemoveListener(int id) {
     std::erase_if(l, [id](const auto& p) { return p.first == id; });
 }
 
-void Log::Reset() { State() = LogState{}; }
+void Log::Reset() {
+    State() = LogState{};
+}
 
 }  // namespace engine

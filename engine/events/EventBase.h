@@ -34,13 +34,15 @@ public:
     virtual ~EventBase() = default;
 
     std::span<const EventBinding> Bindings() const {
-        return bindings ? std::span<const EventBinding>(*bindings) : std::span<const EventBinding>();
+        return bindings ? std::span<const EventBinding>(*bindings)
+                        : std::span<const EventBinding>();
     }
     void SetBindings(std::vector<EventBinding> list);
     void AddBinding(EventBinding binding);
     bool HasBindings() const { return bindings && !bindings->empty(); }
     void ClearBindings() { bindings.reset(); }
-    // Takes the other event's bound calls (not its run-time listeners), as a copy of an object does.
+    // Takes the other event's bound calls (not its run-time listeners), as a copy of an object
+    // does.
     void CopyBindingsFrom(const EventBase& other) { bindings = other.bindings; }
 
 protected:

@@ -131,8 +131,10 @@ struct IsVector<std::vector<E, A>> : std::true_type {
 };
 
 template <class T>
-concept DescribedRecord = requires(TypeBuilder<T>& b) { T::Describe(b); } &&
-                          !std::is_base_of_v<Object, T> && !std::is_base_of_v<EventBase, T>;
+concept DescribedRecord = requires(TypeBuilder<T>& b) {
+    T::Describe(b);
+}
+&&!std::is_base_of_v<Object, T> && !std::is_base_of_v<EventBase, T>;
 
 template <class T>
 const ValueType& ValueTypeOf();
@@ -318,7 +320,8 @@ private:
     }
 
     template <class Arguments, class F, std::size_t... I>
-    static bool Call(Object& o, F function, std::span<const Value> args, std::index_sequence<I...>) {
+    static bool Call(Object& o, F function, std::span<const Value> args,
+                     std::index_sequence<I...>) {
         T* self = dynamic_cast<T*>(&o);
         if (!self || args.size() != sizeof...(I)) return false;
         Arguments converted;
@@ -362,7 +365,7 @@ TypeBuilder<T> Register(std::unique_ptr<TypeInfo> info) {
     const bool fresh = TypeRegistry::Find(std::type_index(typeid(T))) == nullptr;
     TypeInfo& ref = TypeRegistry::Add(std::move(info));
     TypeBuilder<T> builder(ref);
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
         if (fresh) T::Describe(builder);
     }
     return builder;

@@ -37,8 +37,7 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view operationName,
     for (const TypeInfo* t = this; t; t = t->Base())
         for (const OperationInfo& op : t->operations)
             if (op.name == operationName &&
-                (argumentCount < 0 ||
-                 static_cast<int>(op.parameters.size()) == argumentCount))
+                (argumentCount < 0 || static_cast<int>(op.parameters.size()) == argumentCount))
                 return &op;
     return nullptr;
 }
@@ -50,7 +49,8 @@ bool TypeInfo::HasOperationNamed(std::string_view operationName) const {
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     std::vector<const FieldInfo*> all;
     if (const TypeInfo* b = Base()) all = b->AllFields();
-    for (const FieldInfo& f : fields) all.push_back(&f);
+    for (const FieldInfo& f : fields)
+        all.push_back(&f);
     return all;
 }
 

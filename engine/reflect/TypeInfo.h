@@ -74,7 +74,9 @@ public:
     // The instance storage of this type inside an object (for field access).
     void* Cast(Object& object) const { return castObject ? castObject(object) : nullptr; }
 
-    bool CanCreate() const { return static_cast<bool>(createComponent) || static_cast<bool>(createAsset); }
+    bool CanCreate() const {
+        return static_cast<bool>(createComponent) || static_cast<bool>(createAsset);
+    }
     std::unique_ptr<SceneComponent> CreateComponent() const;
     std::unique_ptr<DataAsset> CreateDataAsset() const;
 

@@ -71,13 +71,15 @@ const EnumInfo* TypeRegistry::FindEnum(std::type_index type) {
 std::vector<std::string> TypeRegistry::TypesNamed(std::string_view shortName) {
     std::vector<std::string> names;
     auto [first, last] = TheRegistry().byShortName.equal_range(shortName);
-    for (auto it = first; it != last; ++it) names.push_back(it->second->Name());
+    for (auto it = first; it != last; ++it)
+        names.push_back(it->second->Name());
     return names;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> all;
-    for (const auto& t : TheRegistry().types) all.push_back(t.get());
+    for (const auto& t : TheRegistry().types)
+        all.push_back(t.get());
     return all;
 }
 

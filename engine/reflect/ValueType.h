@@ -14,8 +14,21 @@ class EventBase;
 class Object;
 
 enum class ValueKind : std::uint8_t {
-    Bool, Int, Float, String, Enum, Vector2, Vector3, Quaternion, Color, Rect,
-    Ref, Array, Record, Event, AssetReference,
+    Bool,
+    Int,
+    Float,
+    String,
+    Enum,
+    Vector2,
+    Vector3,
+    Quaternion,
+    Color,
+    Rect,
+    Ref,
+    Array,
+    Record,
+    Event,
+    AssetReference,
 };
 
 // Describes a C++ type that a field can hold, with type-erased access, so that loaders,

@@ -16,8 +16,15 @@ class Sprite;
 enum class BlendMode : std::uint8_t { Alpha, Additive, Multiply };
 // int-sized so scene data can hold it (a label's `alignment`).
 enum class TextAlignment : int {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A quad on the screen: four corners in screen pixels (origin bottom left, y up) in the order

@@ -23,7 +23,8 @@ void AsyncOperation::Complete(bool succeeded, Object* result) const {
     state->done = true;
     state->succeeded = succeeded;
     state->result = result;
-    for (auto& callback : std::exchange(state->callbacks, {})) callback(*this);
+    for (auto& callback : std::exchange(state->callbacks, {}))
+        callback(*this);
 }
 
 void AsyncOperation::SetProgress(float progress) const {

@@ -4,8 +4,12 @@ namespace engine {
 
 Object::Object() : id(ObjectRegistry::Register(this)) {}
 
-Object::~Object() { ObjectRegistry::Unregister(id); }
+Object::~Object() {
+    ObjectRegistry::Unregister(id);
+}
 
-void Object::Unregister() { ObjectRegistry::Unregister(id); }
+void Object::Unregister() {
+    ObjectRegistry::Unregister(id);
+}
 
 }  // namespace engine

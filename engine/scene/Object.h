@@ -24,6 +24,8 @@ private:
     ObjectId id;
 };
 
-inline ObjectId RefIdOf(const Object& object) { return object.Id(); }
+inline ObjectId RefIdOf(const Object& object) {
+    return object.Id();
+}
 
 }  // namespace engine

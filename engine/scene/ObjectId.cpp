@@ -62,6 +62,8 @@ Object* ObjectRegistry::Resolve(ObjectId id) {
     return IsAlive(id) ? TheRegistry().objects[id.index] : nullptr;
 }
 
-std::size_t ObjectRegistry::LiveCount() { return TheRegistry().live; }
+std::size_t ObjectRegistry::LiveCount() {
+    return TheRegistry().live;
+}
 
 }  // namespace engine

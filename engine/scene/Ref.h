@@ -22,8 +22,8 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : ptr(other.Get()), id(other.Id()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : ptr(other.Get()), id(other.Id()) {}
 
     T* Get() const { return ptr && ObjectRegistry::IsAlive(id) ? ptr : nullptr; }
     T* operator->() const {

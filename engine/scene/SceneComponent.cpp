@@ -13,9 +13,15 @@ namespace engine {
 
 SceneComponent::~SceneComponent() = default;
 
-Transform& SceneComponent::GetTransform() const { return sceneObject->GetTransform(); }
-World& SceneComponent::GetWorld() const { return sceneObject->GetWorld(); }
-const Time& SceneComponent::GetTime() const { return sceneObject->GetWorld().GetTime(); }
+Transform& SceneComponent::GetTransform() const {
+    return sceneObject->GetTransform();
+}
+World& SceneComponent::GetWorld() const {
+    return sceneObject->GetWorld();
+}
+const Time& SceneComponent::GetTime() const {
+    return sceneObject->GetWorld().GetTime();
+}
 
 void SceneComponent::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -27,22 +33,30 @@ void SceneComponent::SetEnabled(bool value) {
         GetWorld().DisableComponent(*this);
 }
 
-bool SceneComponent::IsActiveAndEnabled() const { return enableNotified && !destroyed; }
+bool SceneComponent::IsActiveAndEnabled() const {
+    return enableNotified && !destroyed;
+}
 
-void SceneComponent::Update() { wantsUpdate = false; }
+void SceneComponent::Update() {
+    wantsUpdate = false;
+}
 
 TaskHandle SceneComponent::StartTask(FrameTask task) {
     if (destroyed || !sceneObject->GetScene() || !sceneObject->ActiveInHierarchy()) {
-        Log::Warning(Str("StartTask: '", sceneObject->Path(),
-                         "' is inactive, so the task does not start"));
+        Log::Warning(
+            Str("StartTask: '", sceneObject->Path(), "' is inactive, so the task does not start"));
         return {};
     }
     return GetWorld().Tasks().Start(this, std::move(task));
 }
 
-void SceneComponent::StopTask(TaskHandle handle) { GetWorld().Tasks().Stop(handle); }
+void SceneComponent::StopTask(TaskHandle handle) {
+    GetWorld().Tasks().Stop(handle);
+}
 
-void SceneComponent::StopAllTasks() { GetWorld().Tasks().StopAll(this); }
+void SceneComponent::StopAllTasks() {
+    GetWorld().Tasks().StopAll(this);
+}
 
 bool SceneComponent::IsTaskRunning(TaskHandle handle) const {
     return GetWorld().Tasks().IsRunning(handle);
@@ -59,6 +73,8 @@ void SceneComponent::Invoke(std::string_view operation, float seconds) {
     GetWorld().ScheduleInvoke(*this, *op, seconds);
 }
 
-void SceneComponent::CancelInvoke() { GetWorld().CancelInvokes(*this); }
+void SceneComponent::CancelInvoke() {
+    GetWorld().CancelInvokes(*this);
+}
 
 }  // namespace engine

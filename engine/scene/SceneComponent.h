@@ -47,8 +47,7 @@ public:
     // Starts a task from a callable returning a FrameTask; the callable (and what it captured)
     // is kept alive for as long as the task runs.
     template <class F>
-        requires std::is_invocable_r_v<FrameTask, F&>
-    TaskHandle StartTask(F function) {
+    requires std::is_invocable_r_v<FrameTask, F&> TaskHandle StartTask(F function) {
         return StartTask(RunCallable(std::move(function)));
     }
     void StopTask(TaskHandle handle);

@@ -31,13 +31,15 @@ bool SceneManager::LoadSceneList(const std::string& assetPath) {
         const std::string where = Str("scenes[", i, "]");
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
             !entry.contains("file") || !entry["file"].is_string()) {
-            diagnostics.Add({assetPath, "", "", where, "expected { \"name\": ..., \"file\": ... }"});
+            diagnostics.Add(
+                {assetPath, "", "", where, "expected { \"name\": ..., \"file\": ... }"});
             continue;
         }
         SceneListEntry e{entry["name"].get<std::string>(), entry["file"].get<std::string>()};
-        if (FindInList(e.name) || std::any_of(list.begin(), list.end(),
-                                              [&](const auto& x) { return x.name == e.name; }))
-            diagnostics.Add({assetPath, "", "", where, Str("scene '", e.name, "' is listed twice")});
+        if (FindInList(e.name) ||
+            std::any_of(list.begin(), list.end(), [&](const auto& x) { return x.name == e.name; }))
+            diagnostics.Add(
+                {assetPath, "", "", where, Str("scene '", e.name, "' is listed twice")});
         if (!world.Assets().Resolve(e.file))
             diagnostics.Add({assetPath, "", "", where, Str("no scene file '", e.file, "'")});
         list.push_back(std::move(e));
@@ -64,8 +66,8 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode
 
 AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
     AsyncOperation op = AsyncOperation::Create();
-    pending.push_back({true, std::string(name), LoadSceneMode::Single, op,
-                       world.GetTime().frameCount + 1});
+    pending.push_back(
+        {true, std::string(name), LoadSceneMode::Single, op, world.GetTime().frameCount + 1});
     return op;
 }
 
@@ -121,18 +123,20 @@ Scene* SceneManager::Load(std::string_view name, LoadSceneMode mode) {
 }
 
 Scene* SceneManager::Install(Scene* scene, LoadSceneMode) {
-    for (const auto& listener : std::vector(loadedListeners)) listener(*scene);
+    for (const auto& listener : std::vector(loadedListeners))
+        listener(*scene);
     return scene;
 }
 
 bool SceneManager::Unload(std::string_view name) {
     Scene* scene = world.FindScene(name);
     if (!scene) {
-        world.GetDiagnostics().Add({"", "", "", "",
-                                    Str("cannot unload scene '", name, "': it is not loaded")});
+        world.GetDiagnostics().Add(
+            {"", "", "", "", Str("cannot unload scene '", name, "': it is not loaded")});
         return false;
     }
-    for (const auto& listener : std::vector(unloadedListeners)) listener(*scene);
+    for (const auto& listener : std::vector(unloadedListeners))
+        listener(*scene);
     world.UnloadScene(*scene);
     return true;
 }
@@ -140,7 +144,8 @@ bool SceneManager::Unload(std::string_view name) {
 void SceneManager::ReplaceLoadedScenes() {
     for (Scene* scene : world.LoadedScenes()) {
         if (scene->IsPersistent()) continue;
-        for (const auto& listener : std::vector(unloadedListeners)) listener(*scene);
+        for (const auto& listener : std::vector(unloadedListeners))
+            listener(*scene);
         world.UnloadScene(*scene);
     }
 }

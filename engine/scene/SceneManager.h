@@ -38,7 +38,8 @@ public:
     const SceneListEntry* FindInList(std::string_view name) const;
 
     void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    AsyncOperation LoadSceneAsync(std::string_view name,
+                                  LoadSceneMode mode = LoadSceneMode::Single);
     AsyncOperation UnloadSceneAsync(std::string_view name);
     // Loads at once, outside the frame loop: the first scene of a run, and tests.
     Scene* LoadSceneImmediately(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

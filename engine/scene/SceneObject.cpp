@@ -105,7 +105,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 std::string SceneObject::Path() const {
     std::string path;
-    for (const SceneObject* o = this; o; o = o->parent) path = "/" + o->name + path;
+    for (const SceneObject* o = this; o; o = o->parent)
+        path = "/" + o->name + path;
     return path;
 }
 

@@ -4,18 +4,26 @@
 
 namespace engine {
 
-ObjectId RefIdOf(const Transform& transform) { return transform.GetSceneObject().Id(); }
+ObjectId RefIdOf(const Transform& transform) {
+    return transform.GetSceneObject().Id();
+}
 
-Object* OwnerObject(const Transform& transform) { return &transform.GetSceneObject(); }
+Object* OwnerObject(const Transform& transform) {
+    return &transform.GetSceneObject();
+}
 
 Transform* Transform::Parent() const {
     SceneObject* p = owner.Parent();
     return p ? &p->GetTransform() : nullptr;
 }
 
-int Transform::ChildCount() const { return owner.ChildCount(); }
+int Transform::ChildCount() const {
+    return owner.ChildCount();
+}
 
-Transform& Transform::Child(int index) const { return owner.Child(index).GetTransform(); }
+Transform& Transform::Child(int index) const {
+    return owner.Child(index).GetTransform();
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner.SetParent(parent ? &parent->GetSceneObject() : nullptr, worldPositionStays);

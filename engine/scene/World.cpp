@@ -18,7 +18,8 @@ std::vector<World*>& LiveWorlds() {
 
 void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
     out.push_back(&object);
-    for (int i = 0; i < object.ChildCount(); ++i) CollectSubtree(object.Child(i), out);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        CollectSubtree(object.Child(i), out);
 }
 
 }  // namespace
@@ -29,16 +30,20 @@ World::World() : tasks(time), scenes(*this), assets(std::make_unique<AssetStore>
 
 World::~World() {
     // Scenes go the way an unload goes (OnDisable, OnDestroy), then the services that served them.
-    while (!loadedScenes.empty()) UnloadScene(*loadedScenes.back());
+    while (!loadedScenes.empty())
+        UnloadScene(*loadedScenes.back());
     tasks.StopEverything();
     invokes.clear();
     Reclaim();
-    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services.erase(*it);
+    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it)
+        services.erase(*it);
     assets.reset();
     std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+World* World::Current() {
+    return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+}
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     phaseHooks.push_back({nextHookId, phase, std::move(hook)});
@@ -99,8 +104,9 @@ void World::AttachRoots(Scene& scene, std::vector<std::unique_ptr<SceneObject>> 
 
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
     auto& list = object.parent ? object.parent->children : object.scene->roots;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &object; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<SceneObject>& p) {
+        return p.get() == &object;
+    });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     list.erase(it);
     object.parent = nullptr;
@@ -117,13 +123,15 @@ void World::Insert(SceneObject* newParent, Scene& scene, std::unique_ptr<SceneOb
     if (ref.scene != &scene) {
         std::vector<SceneObject*> subtree;
         CollectSubtree(ref, subtree);
-        for (SceneObject* o : subtree) o->scene = &scene;
+        for (SceneObject* o : subtree)
+            o->scene = &scene;
     }
 }
 
 void World::DontDestroyOnLoad(SceneObject& object) {
     SceneObject* root = &object;
-    while (root->parent) root = root->parent;
+    while (root->parent)
+        root = root->parent;
     if (!root->scene || root->scene->persistent || root->destroyed) return;
     if (!persistentScene) {
         auto scene = std::make_unique<Scene>("DontDestroyOnLoad", "", nextSceneHandle++, true);
@@ -138,7 +146,8 @@ void World::DontDestroyOnLoad(SceneObject& object) {
 void World::SetHierarchyActive(SceneObject& object, bool active) {
     object.activeInHierarchy = active;
     for (auto& child : object.children)
-        if (child->activeSelf && child->activeInHierarchy != active) SetHierarchyActive(*child, active);
+        if (child->activeSelf && child->activeInHierarchy != active)
+            SetHierarchyActive(*child, active);
 }
 
 void World::Activate(SceneObject& object) {
@@ -195,7 +204,8 @@ void World::Deactivate(SceneObject& object) {
     CollectSubtree(object, subtree);
     for (SceneObject* o : subtree)
         if (o->activeInHierarchy) affected.push_back(o);
-    for (SceneObject* o : affected) o->activeInHierarchy = false;
+    for (SceneObject* o : affected)
+        o->activeInHierarchy = false;
     for (SceneObject* o : affected) {
         for (std::size_t i = 0; i < o->components.size(); ++i) {
             SceneComponent& c = *o->components[i];
@@ -216,11 +226,13 @@ void World::Destroy(SceneObject& object) {
     if (object.activeInHierarchy) Deactivate(object);
     std::vector<SceneObject*> subtree;
     CollectSubtree(object, subtree);
-    for (SceneObject* o : subtree) o->destroyed = true;
+    for (SceneObject* o : subtree)
+        o->destroyed = true;
     for (SceneObject* o : subtree)
         for (std::size_t i = 0; i < o->components.size(); ++i)
             DestroyComponentNow(*o->components[i]);
-    for (SceneObject* o : subtree) o->Unregister();
+    for (SceneObject* o : subtree)
+        o->Unregister();
     objectGraveyard.push_back(Detach(object));
 }
 
@@ -252,7 +264,8 @@ void World::Destroy(SceneComponent& component) {
 // ---- Scenes -------------------------------------------------------------------------------------
 
 Scene& World::CreateScene(std::string name, std::string file) {
-    auto scene = std::make_unique<Scene>(std::move(name), std::move(file), nextSceneHandle++, false);
+    auto scene =
+        std::make_unique<Scene>(std::move(name), std::move(file), nextSceneHandle++, false);
     Scene& ref = *scene;
     loadedScenes.push_back(std::move(scene));
     if (!activeScene) activeScene = &ref;
@@ -260,7 +273,8 @@ Scene& World::CreateScene(std::string name, std::string file) {
 }
 
 void World::UnloadScene(Scene& scene) {
-    while (!scene.roots.empty()) Destroy(*scene.roots.front());
+    while (!scene.roots.empty())
+        Destroy(*scene.roots.front());
     scene.loaded = false;
     auto it = std::find_if(loadedScenes.begin(), loadedScenes.end(),
                            [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
@@ -280,7 +294,8 @@ void World::UnloadScene(Scene& scene) {
 
 std::vector<Scene*> World::LoadedScenes() const {
     std::vector<Scene*> list;
-    for (const auto& s : loadedScenes) list.push_back(s.get());
+    for (const auto& s : loadedScenes)
+        list.push_back(s.get());
     return list;
 }
 
@@ -329,7 +344,9 @@ SceneObject* World::FindActiveObject(std::string_view name) const {
     return found;
 }
 
-std::vector<Object*> World::LoadedAssets() const { return assets->AllLoaded(); }
+std::vector<Object*> World::LoadedAssets() const {
+    return assets->AllLoaded();
+}
 
 // ---- Frames -------------------------------------------------------------------------------------
 
@@ -348,7 +365,8 @@ void World::Step(float deltaTime) {
 
 void World::StepSeconds(double seconds, float deltaTime) {
     const auto frames = static_cast<long>(std::ceil(seconds / deltaTime - 1e-6));
-    for (long i = 0; i < frames; ++i) Step(deltaTime);
+    for (long i = 0; i < frames; ++i)
+        Step(deltaTime);
 }
 
 void World::StepLive(double measuredSeconds) {
@@ -425,8 +443,8 @@ void World::RunStartsAndUpdates() {
 
 void World::ScheduleInvoke(SceneComponent& component, const OperationInfo& operation,
                            float seconds) {
-    invokes.push_back({Ref<SceneComponent>(component), &operation, time.time + seconds,
-                       time.frameCount});
+    invokes.push_back(
+        {Ref<SceneComponent>(component), &operation, time.time + seconds, time.frameCount});
 }
 
 void World::CancelInvokes(const SceneComponent& component) {

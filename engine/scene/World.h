@@ -92,7 +92,8 @@ public:
 
     // ---- Objects --------------------------------------------------------------------------
     // A new live object under `parent`, or at the top of the active scene.
-    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr, bool withRect = false);
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr,
+                              bool withRect = false);
     // An object that belongs to no scene yet, for loaders: its components are not created
     // until it is attached with AttachRoot.
     std::unique_ptr<SceneObject> CreateDetachedObject(std::string name, bool withRect = false);

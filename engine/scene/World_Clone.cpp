@@ -32,7 +32,8 @@ void Remap(void* storage, const ValueType& type, const CopyMap& map) {
     switch (type.kind) {
         case ValueKind::Ref: {
             Object* target = type.refGet(storage);
-            if (auto it = map.find(target); target && it != map.end()) type.refSet(storage, it->second);
+            if (auto it = map.find(target); target && it != map.end())
+                type.refSet(storage, it->second);
             break;
         }
         case ValueKind::Array:
@@ -41,7 +42,8 @@ void Remap(void* storage, const ValueType& type, const CopyMap& map) {
             break;
         case ValueKind::Record:
             if (const TypeInfo* record = TypeRegistry::Find(std::type_index(*type.recordType)))
-                for (const FieldInfo* f : record->AllFields()) Remap(f->access(storage), *f->type, map);
+                for (const FieldInfo* f : record->AllFields())
+                    Remap(f->access(storage), *f->type, map);
             break;
         case ValueKind::Event: {
             EventBase& event = *type.asEvent(storage);
@@ -55,7 +57,8 @@ void Remap(void* storage, const ValueType& type, const CopyMap& map) {
             if (changed) event.SetBindings(std::move(bindings));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

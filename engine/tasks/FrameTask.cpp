@@ -53,7 +53,9 @@ void FrameTask::promise_type::unhandled_exception() {
 }
 
 namespace {
-TaskScheduler& SchedulerOf(FrameTask::Handle h) { return *h.promise().state->scheduler; }
+TaskScheduler& SchedulerOf(FrameTask::Handle h) {
+    return *h.promise().state->scheduler;
+}
 }  // namespace
 
 void WaitForSeconds::await_suspend(FrameTask::Handle h) const {

@@ -94,7 +94,9 @@ void TaskScheduler::StopEverything() {
     if (iterating == 0 && needsCompaction) Compact();
 }
 
-bool TaskScheduler::IsRunning(TaskHandle handle) const { return byId.contains(handle.id); }
+bool TaskScheduler::IsRunning(TaskHandle handle) const {
+    return byId.contains(handle.id);
+}
 
 void TaskScheduler::Suspend(FrameTask::Handle h, WaitKind kind, double seconds,
                             std::function<bool()> predicate) {
@@ -116,12 +118,21 @@ void TaskScheduler::ResumeFrameWaits() {
         if (s.ended || s.running || s.frame >= time.frameCount) continue;
         bool ready = false;
         switch (s.wait) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::ScaledSeconds: ready = time.time + kTimeEpsilon >= s.deadline; break;
-            case WaitKind::RealSeconds: ready = time.unscaledTime + kTimeEpsilon >= s.deadline; break;
-            case WaitKind::Until: ready = s.predicate(); break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::ScaledSeconds:
+                ready = time.time + kTimeEpsilon >= s.deadline;
+                break;
+            case WaitKind::RealSeconds:
+                ready = time.unscaledTime + kTimeEpsilon >= s.deadline;
+                break;
+            case WaitKind::Until:
+                ready = s.predicate();
+                break;
             case WaitKind::Running:
-            case WaitKind::EndOfFrame: break;
+            case WaitKind::EndOfFrame:
+                break;
         }
         if (ready && !s.ended) Resume(s);
     }
@@ -157,7 +168,8 @@ double TaskScheduler::SecondsUntilNextResume() const {
             case WaitKind::RealSeconds:
                 soonest = std::min(soonest, s->deadline - time.unscaledTime);
                 break;
-            default: return 0.0;
+            default:
+                return 0.0;
         }
     }
     return std::max(soonest, 0.0);

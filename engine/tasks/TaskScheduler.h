@@ -13,7 +13,14 @@ namespace engine {
 struct Time;
 class SceneComponent;
 
-enum class WaitKind : std::uint8_t { Running, NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, Until };
+enum class WaitKind : std::uint8_t {
+    Running,
+    NextFrame,
+    ScaledSeconds,
+    RealSeconds,
+    EndOfFrame,
+    Until
+};
 
 class TaskScheduler;
 

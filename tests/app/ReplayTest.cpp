@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
@@ -20,7 +20,8 @@ int RunTumbalo(const std::string& arguments) {
 std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
     return lines;
 }
 
@@ -30,18 +31,21 @@ TEST(ReplayTest, AScriptedTapReachesTheButtonAndTheTraceListsTheClipsItStarted) 
     const auto dir = std::filesystem::temp_directory_path() / "tumbalo-replay-test";
     std::filesystem::remove_all(dir);
     const auto script = FixturesDir() / "app/fixtures/replay/tap-showcase-button.json";
-    ASSERT_EQ(RunTumbalo("--headless --scene Showcase --seconds 1.5 --every 1 --screenshots " + dir.string() +
-                  " --input " + script.string() + " --trace " + (dir / "trace.jsonl").string()),
+    ASSERT_EQ(RunTumbalo("--headless --scene Showcase --seconds 1.5 --every 1 --screenshots " +
+                         dir.string() + " --input " + script.string() + " --trace " +
+                         (dir / "trace.jsonl").string()),
               0);
     std::vector<std::string> started;
     double tapAt = -1;
     for (const auto& line : ReadTrace(dir / "trace.jsonl")) {
         if (line["event"] == "clip_started") {
-            started.push_back(line["source"].get<std::string>() + " " + line["clip"].get<std::string>());
+            started.push_back(line["source"].get<std::string>() + " " +
+                              line["clip"].get<std::string>());
             if (tapAt < 0) tapAt = line["time"].get<double>();
         }
     }
-    EXPECT_EQ(started, (std::vector<std::string>{"/Effect effects/star.ogg", "/Voice voice/es/manzana.ogg"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"/Effect effects/star.ogg",
+                                                 "/Voice voice/es/manzana.ogg"}));
     EXPECT_NEAR(tapAt, 0.6, 0.05);  // the release of the tap, a tenth of a second after the press
 
     // One screenshot per second of game time, of the whole screen.
@@ -55,12 +59,13 @@ TEST(ReplayTest, AScriptedTapReachesTheButtonAndTheTraceListsTheClipsItStarted) 
 TEST(ReplayTest, ABrokenInputScriptIsRefusedWithItsPlace) {
     const auto file = std::filesystem::temp_directory_path() / "tumbalo-bad-input.json";
     std::ofstream(file) << R"({ "actions": [ { "at": 1, "tap": [1] } ] })";
-    const std::string command = std::string(TUMBALO_EXECUTABLE) + " --headless --seconds 1 --input " +
-                                file.string() + " 2>&1";
+    const std::string command = std::string(TUMBALO_EXECUTABLE) +
+                                " --headless --seconds 1 --input " + file.string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
     const int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_NE(output.find("actions[0]: \"tap\" takes [x, y]"), std::string::npos) << output;

@@ -1,8 +1,8 @@
 // A deterministic stand-in for the fuzzer that runs with every test run: valid scene files,
 // mutated byte by byte, through the loaders.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
 #include "tests/fuzz/LoaderFuzz.h"
@@ -27,11 +27,18 @@ std::string Mutate(std::string text) {
     const int edits = engine::Random::Range(1, 6);
     static const char kBytes[] = "{}[]\",:#/$0 9-.\\ntrue\x01\xff";
     for (int e = 0; e < edits && !text.empty(); ++e) {
-        const auto at = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(text.size())));
+        const auto at =
+            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(text.size())));
         switch (engine::Random::Range(0, 3)) {
-            case 0: text.erase(at, static_cast<std::size_t>(engine::Random::Range(1, 8))); break;
-            case 1: text.insert(at, 1, kBytes[engine::Random::Range(0, sizeof kBytes - 1)]); break;
-            default: text[at] = kBytes[engine::Random::Range(0, sizeof kBytes - 1)]; break;
+            case 0:
+                text.erase(at, static_cast<std::size_t>(engine::Random::Range(1, 8)));
+                break;
+            case 1:
+                text.insert(at, 1, kBytes[engine::Random::Range(0, sizeof kBytes - 1)]);
+                break;
+            default:
+                text[at] = kBytes[engine::Random::Range(0, sizeof kBytes - 1)];
+                break;
         }
     }
     return text;

@@ -16,7 +16,9 @@ void Probe::Awake() {
     if (deactivateInAwake) GetSceneObject().SetActive(false);
 }
 
-void Probe::Destroy() { GetWorld().Destroy(GetSceneObject()); }
+void Probe::Destroy() {
+    GetWorld().Destroy(GetSceneObject());
+}
 
 void Probe::Describe(engine::TypeBuilder<Probe>& t) {
     t.Field("tag", &Probe::tag)

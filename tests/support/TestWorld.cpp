@@ -11,7 +11,9 @@
 
 namespace test {
 
-std::filesystem::path FixturesDir() { return TUMBALO_TESTS_DIR; }
+std::filesystem::path FixturesDir() {
+    return TUMBALO_TESTS_DIR;
+}
 
 TestWorld::TestWorld(std::vector<std::filesystem::path> assetFolders) {
     game::RegisterGameTypes();
@@ -23,7 +25,9 @@ TestWorld::TestWorld(std::vector<std::filesystem::path> assetFolders) {
     Journal().clear();
 }
 
-TestWorld::~TestWorld() { engine::Log::Reset(); }
+TestWorld::~TestWorld() {
+    engine::Log::Reset();
+}
 
 engine::Scene& TestWorld::LoadScene(std::string_view json, std::string name) {
     return *world.Scenes().LoadSceneFromText(name, json, name + ".json");
@@ -52,13 +56,15 @@ engine::SceneObject& TestWorld::Find(std::string_view name) {
 
 std::vector<std::string> TestWorld::LogLines() const {
     std::vector<std::string> lines;
-    for (const auto& e : engine::Log::Captured()) lines.push_back(e.text);
+    for (const auto& e : engine::Log::Captured())
+        lines.push_back(e.text);
     return lines;
 }
 
 std::vector<std::string> TestWorld::DiagnosticLines() const {
     std::vector<std::string> lines;
-    for (const auto& d : world.GetDiagnostics().All()) lines.push_back(d.ToString());
+    for (const auto& d : world.GetDiagnostics().All())
+        lines.push_back(d.ToString());
     return lines;
 }
 

@@ -26,7 +26,8 @@ public:
     engine::Scene* LoadListedScene(std::string_view name);
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(kStep);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kStep);
     }
     // Steps whole frames until `seconds` of game time have passed.
     void Advance(double seconds) { world.StepSeconds(seconds, kStep); }

@@ -50,7 +50,9 @@ struct BrokenCase {
     const char* expected;  // part of the message the check must give
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CoverageBroken : public ::testing::TestWithParam<BrokenCase> {};
 

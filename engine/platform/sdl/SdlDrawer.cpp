@@ -1,10 +1,10 @@
 #include "engine/platform/sdl/SdlDrawer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <SDL.h>
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Text.h"
@@ -13,21 +13,27 @@ namespace engine {
 namespace {
 
 SDL_Color ToSdl(const Color& c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
 SDL_BlendMode ToSdl(BlendMode mode) {
     switch (mode) {
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
-        default: return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MOD;
+        default:
+            return SDL_BLENDMODE_BLEND;
     }
 }
 
 // A point of a quad from its parameters (a, b in 0..1 from the bottom left corner).
 Vector2 At(const ScreenQuad& q, float a, float b) {
-    const Vector2 o = q.corners[0], u = q.corners[3] - q.corners[0], v = q.corners[1] - q.corners[0];
+    const Vector2 o = q.corners[0], u = q.corners[3] - q.corners[0],
+                  v = q.corners[1] - q.corners[0];
     return o + u * a + v * b;
 }
 
@@ -69,7 +75,8 @@ void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2 c[4],
         const SDL_FRect target{c[1].x, screenHeight - c[1].y, lu, lv};
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
-        const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+        const SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                           static_cast<int>(std::lround(source.y)),
                            std::max(1, static_cast<int>(std::lround(source.w))),
                            std::max(1, static_cast<int>(std::lround(source.h)))};
         SDL_RenderCopyF(renderer, texture, &src, &target);
@@ -82,7 +89,8 @@ void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2 c[4],
         const SDL_FRect target{centre.x - lu * 0.5f, screenHeight - centre.y - lv * 0.5f, lu, lv};
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
-        const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+        const SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                           static_cast<int>(std::lround(source.y)),
                            std::max(1, static_cast<int>(std::lround(source.w))),
                            std::max(1, static_cast<int>(std::lround(source.h)))};
         SDL_RenderCopyExF(renderer, texture, &src, &target, angle, nullptr,
@@ -95,8 +103,10 @@ void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2 c[4],
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     // Texture coordinates a hair inside the region, so no renderer samples past its edge.
     const float inset = 0.5f;
-    const float u0 = (source.x + inset) / static_cast<float>(w), u1 = (source.x + source.w - inset) / static_cast<float>(w);
-    const float v0 = (source.y + source.h - inset) / static_cast<float>(h), v1 = (source.y + inset) / static_cast<float>(h);
+    const float u0 = (source.x + inset) / static_cast<float>(w),
+                u1 = (source.x + source.w - inset) / static_cast<float>(w);
+    const float v0 = (source.y + source.h - inset) / static_cast<float>(h),
+                v1 = (source.y + inset) / static_cast<float>(h);
     const float tu[4] = {u0, u0, u1, u1}, tv[4] = {v0, v1, v1, v0};
     SDL_Vertex vertices[4];
     for (int k = 0; k < 4; ++k) {
@@ -150,7 +160,8 @@ void SdlDrawer::DrawQuad(const engine::DrawQuad& quad) {
         SDL_SetRenderDrawBlendMode(renderer, ToSdl(quad.blend));
         SDL_Vertex vertices[4];
         for (int k = 0; k < 4; ++k) {
-            vertices[k].position = {quad.quad.corners[k].x, static_cast<float>(height) - quad.quad.corners[k].y};
+            vertices[k].position = {quad.quad.corners[k].x,
+                                    static_cast<float>(height) - quad.quad.corners[k].y};
             vertices[k].color = color;
             vertices[k].tex_coord = {0, 0};
         }
@@ -167,8 +178,10 @@ void SdlDrawer::DrawQuad(const engine::DrawQuad& quad) {
     const float u0 = quad.uv.x, v0 = quad.uv.y, uw = quad.uv.width, vh = quad.uv.height;
     if (uw <= 0 || vh <= 0) return;
     std::vector<float> us{0.0f, 1.0f}, vs{0.0f, 1.0f};
-    for (float k = std::floor(u0) + 1; k < u0 + uw - 1e-6f; k += 1) us.push_back((k - u0) / uw);
-    for (float k = std::floor(v0) + 1; k < v0 + vh - 1e-6f; k += 1) vs.push_back((k - v0) / vh);
+    for (float k = std::floor(u0) + 1; k < u0 + uw - 1e-6f; k += 1)
+        us.push_back((k - u0) / uw);
+    for (float k = std::floor(v0) + 1; k < v0 + vh - 1e-6f; k += 1)
+        vs.push_back((k - v0) / vh);
     std::sort(us.begin(), us.end());
     std::sort(vs.begin(), vs.end());
     for (std::size_t i = 0; i + 1 < us.size(); ++i) {
@@ -178,10 +191,11 @@ void SdlDrawer::DrawQuad(const engine::DrawQuad& quad) {
             const float mu = u0 + uw * (a0 + a1) * 0.5f, mv = v0 + vh * (b0 + b1) * 0.5f;
             const float pu0 = u0 + uw * a0 - std::floor(mu), pu1 = u0 + uw * a1 - std::floor(mu);
             const float pv0 = v0 + vh * b0 - std::floor(mv), pv1 = v0 + vh * b1 - std::floor(mv);
-            const SDL_FRect source{pu0 * static_cast<float>(tw), (1.0f - pv1) * static_cast<float>(th),
-                                   (pu1 - pu0) * static_cast<float>(tw), (pv1 - pv0) * static_cast<float>(th)};
-            const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1), At(quad.quad, a1, b1),
-                                        At(quad.quad, a1, b0)};
+            const SDL_FRect source{
+                pu0 * static_cast<float>(tw), (1.0f - pv1) * static_cast<float>(th),
+                (pu1 - pu0) * static_cast<float>(tw), (pv1 - pv0) * static_cast<float>(th)};
+            const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1),
+                                        At(quad.quad, a1, b1), At(quad.quad, a1, b0)};
             DrawPiece(renderer, texture, corners, source, color, static_cast<float>(height));
         }
     }
@@ -226,9 +240,12 @@ void SdlDrawer::DrawMasked(const engine::DrawQuad& quad) {
 
     // The part of the picture the quad shows, in picture pixels.
     const int x0 = std::clamp(static_cast<int>(std::floor(quad.uv.x * picture->w)), 0, picture->w);
-    const int x1 = std::clamp(static_cast<int>(std::ceil((quad.uv.x + quad.uv.width) * picture->w)), 0, picture->w);
-    const int y0 = std::clamp(static_cast<int>(std::floor((1 - quad.uv.y - quad.uv.height) * picture->h)), 0, picture->h);
-    const int y1 = std::clamp(static_cast<int>(std::ceil((1 - quad.uv.y) * picture->h)), 0, picture->h);
+    const int x1 = std::clamp(static_cast<int>(std::ceil((quad.uv.x + quad.uv.width) * picture->w)),
+                              0, picture->w);
+    const int y0 = std::clamp(
+        static_cast<int>(std::floor((1 - quad.uv.y - quad.uv.height) * picture->h)), 0, picture->h);
+    const int y1 =
+        std::clamp(static_cast<int>(std::ceil((1 - quad.uv.y) * picture->h)), 0, picture->h);
     if (x1 <= x0 || y1 <= y0) return;
 
     SDL_Texture* texture = textures.Derived(key);
@@ -265,7 +282,8 @@ void SdlDrawer::DrawMasked(const engine::DrawQuad& quad) {
     }
     SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
     const SDL_FRect source{0, 0, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
-    DrawPiece(renderer, texture, quad.quad.corners, source, ToSdl(quad.color), static_cast<float>(height));
+    DrawPiece(renderer, texture, quad.quad.corners, source, ToSdl(quad.color),
+              static_cast<float>(height));
 }
 
 void SdlDrawer::DrawTextItem(const DrawText& item) {
@@ -278,20 +296,30 @@ void SdlDrawer::DrawTextItem(const DrawText& item) {
     switch (item.alignment) {
         case TextAlignment::UpperCenter:
         case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter: x = bl.x + (boxWidth - w) * 0.5f; break;
+        case TextAlignment::LowerCenter:
+            x = bl.x + (boxWidth - w) * 0.5f;
+            break;
         case TextAlignment::UpperRight:
         case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight: x = bl.x + boxWidth - w; break;
-        default: break;
+        case TextAlignment::LowerRight:
+            x = bl.x + boxWidth - w;
+            break;
+        default:
+            break;
     }
     switch (item.alignment) {
         case TextAlignment::MiddleLeft:
         case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight: top = bl.y + (boxHeight + h) * 0.5f; break;
+        case TextAlignment::MiddleRight:
+            top = bl.y + (boxHeight + h) * 0.5f;
+            break;
         case TextAlignment::LowerLeft:
         case TextAlignment::LowerCenter:
-        case TextAlignment::LowerRight: top = bl.y + h; break;
-        default: break;
+        case TextAlignment::LowerRight:
+            top = bl.y + h;
+            break;
+        default:
+            break;
     }
     const SDL_FRect target{std::round(x), std::round(static_cast<float>(height) - top), w, h};
     SDL_RenderCopyF(renderer, block.texture, nullptr, &target);

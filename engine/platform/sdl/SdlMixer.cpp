@@ -1,9 +1,9 @@
 #include "engine/platform/sdl/SdlMixer.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
-
-#include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -24,7 +24,8 @@ std::unique_ptr<SdlMixer> SdlMixer::Create() {
     }
     std::unique_ptr<SdlMixer> mixer(new SdlMixer());
     mixer->allocated = Mix_AllocateChannels(16);
-    for (int i = mixer->allocated - 1; i >= 0; --i) mixer->freeMixChannels.push_back(i);
+    for (int i = mixer->allocated - 1; i >= 0; --i)
+        mixer->freeMixChannels.push_back(i);
     return mixer;
 }
 
@@ -42,7 +43,8 @@ int SdlMixer::MixChannel(int channel) {
     if (c.mix >= 0) return c.mix;
     if (freeMixChannels.empty()) {
         const int grown = Mix_AllocateChannels(allocated * 2);
-        for (int i = grown - 1; i >= allocated; --i) freeMixChannels.push_back(i);
+        for (int i = grown - 1; i >= allocated; --i)
+            freeMixChannels.push_back(i);
         allocated = grown;
     }
     c.mix = freeMixChannels.back();
@@ -52,7 +54,10 @@ int SdlMixer::MixChannel(int channel) {
 
 void SdlMixer::ApplyVolume(int channel) {
     const Channel& c = channels[channel];
-    if (c.mix >= 0) Mix_Volume(c.mix, c.mute ? 0 : static_cast<int>(std::clamp(c.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (c.mix >= 0)
+        Mix_Volume(
+            c.mix,
+            c.mute ? 0 : static_cast<int>(std::clamp(c.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 void SdlMixer::Start(int channel, const MixerStart& start) {

@@ -1,11 +1,11 @@
 #include "engine/platform/sdl/SdlText.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Font.h"
@@ -17,7 +17,9 @@ namespace engine {
 namespace {
 
 SDL_Color ToSdl(const Color& c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -60,11 +62,14 @@ int HorizontalOffset(TextAlignment a, int free) {
     switch (a) {
         case TextAlignment::UpperCenter:
         case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter: return free / 2;
+        case TextAlignment::LowerCenter:
+            return free / 2;
         case TextAlignment::UpperRight:
         case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight: return free;
-        default: return 0;
+        case TextAlignment::LowerRight:
+            return free;
+        default:
+            return 0;
     }
 }
 
@@ -74,7 +79,8 @@ SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets)
     : renderer(renderer), metrics(assets) {}
 
 SdlText::~SdlText() {
-    for (auto& [key, c] : cache) SDL_DestroyTexture(c.block.texture);
+    for (auto& [key, c] : cache)
+        SDL_DestroyTexture(c.block.texture);
 }
 
 SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
@@ -85,11 +91,13 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
     }
     const std::string fontPath = SdlTextMetrics::PathOf(text.font);
     const float scale = text.scale > 0 ? text.scale : 1.0f;
-    auto pixels = [&](float size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
+    auto pixels = [&](float size) {
+        return std::max(1, static_cast<int>(std::lround(size * scale)));
+    };
 
     // Lines break in text units, as the UI measured them; glyphs are drawn at screen pixels.
-    const auto lines = BreakLines(text.runs, text.font, text.wrap ? static_cast<float>(boxWidth) / scale : 0.0f,
-                                  metrics);
+    const auto lines = BreakLines(text.runs, text.font,
+                                  text.wrap ? static_cast<float>(boxWidth) / scale : 0.0f, metrics);
     struct Laid {
         int width = 0, ascent = 0, descent = 0;
     };
@@ -117,7 +125,8 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
     }
     Block block;
     if (width > 0 && height > 0) {
-        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* canvas =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(canvas, nullptr, 0);
         int y = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -128,7 +137,8 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
                 int w = 0;
                 TTF_SizeUTF8(font, run.text.c_str(), &w, nullptr);
                 if (!run.text.empty() && run.text.find_first_not_of(' ') != std::string::npos) {
-                    if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), ToSdl(run.color))) {
+                    if (SDL_Surface* glyphs =
+                            TTF_RenderUTF8_Blended(font, run.text.c_str(), ToSdl(run.color))) {
                         BlendOver(glyphs, canvas, x, y + laid[i].ascent - TTF_FontAscent(font));
                         SDL_FreeSurface(glyphs);
                     }

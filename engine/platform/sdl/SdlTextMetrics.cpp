@@ -1,10 +1,10 @@
 #include "engine/platform/sdl/SdlTextMetrics.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include <SDL_ttf.h>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Font.h"
@@ -25,7 +25,9 @@ SdlTextMetrics::~SdlTextMetrics() {
     if (initialised) TTF_Quit();
 }
 
-std::string SdlTextMetrics::PathOf(const Font* font) { return font ? font->Path() : kDefaultFont; }
+std::string SdlTextMetrics::PathOf(const Font* font) {
+    return font ? font->Path() : kDefaultFont;
+}
 
 TTF_Font* SdlTextMetrics::Open(const std::string& assetPath, int pixels) const {
     if (!initialised) return nullptr;
@@ -33,7 +35,8 @@ TTF_Font* SdlTextMetrics::Open(const std::string& assetPath, int pixels) const {
     const auto key = std::make_pair(assetPath, pixels);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     TTF_Font* font = nullptr;
-    if (const auto file = assets.Resolve(assetPath)) font = TTF_OpenFont(file->string().c_str(), pixels);
+    if (const auto file = assets.Resolve(assetPath))
+        font = TTF_OpenFont(file->string().c_str(), pixels);
     if (!font && assetPath != kDefaultFont) return Open(kDefaultFont, pixels);
     if (!font) Log::Warning(Str("no font to draw text with ('", assetPath, "'): ", TTF_GetError()));
     fonts.emplace(key, font);
@@ -51,7 +54,8 @@ float SdlTextMetrics::Width(const Font* font, std::string_view text, float size)
 float SdlTextMetrics::LineHeight(const Font* font, float size) const {
     TTF_Font* f = Open(PathOf(font), static_cast<int>(std::lround(size)));
     if (!f) return fallback.LineHeight(font, size);
-    return static_cast<float>(TTF_FontHeight(f)) * size / static_cast<float>(std::max(1L, std::lround(size)));
+    return static_cast<float>(TTF_FontHeight(f)) * size /
+           static_cast<float>(std::max(1L, std::lround(size)));
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets)
     : renderer(renderer), assets(assets) {}
 
 SdlTextures::~SdlTextures() {
-    for (auto& [key, t] : derived) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : derived)
+        SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : textures)
         if (t) SDL_DestroyTexture(t);
     for (auto& [key, s] : surfaces)

@@ -1,10 +1,10 @@
 #include "engine/platform/sdl/SdlVideo.h"
 
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
-#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -49,7 +49,8 @@ bool SdlVideo::Open() {
             Log::Error(Str("no window: ", SDL_GetError()));
             return false;
         }
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) {
             Log::Warning(Str("no hardware renderer (", SDL_GetError(), "); drawing in software"));
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -62,7 +63,8 @@ bool SdlVideo::Open() {
     }
     SDL_RenderSetLogicalSize(renderer, options.screenWidth, options.screenHeight);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    drawer = std::make_unique<SdlDrawer>(renderer, assets, options.screenWidth, options.screenHeight);
+    drawer =
+        std::make_unique<SdlDrawer>(renderer, assets, options.screenWidth, options.screenHeight);
     return true;
 }
 
@@ -82,29 +84,36 @@ bool SdlVideo::PumpEvents(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // With a logical size set, mouse positions arrive in screen (logical) pixels.
-                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-                input.Push({e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
-                            {static_cast<float>(e.button.x), screenHeight - static_cast<float>(e.button.y)}});
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID)
+                    break;
+                input.Push(
+                    {e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
+                     {static_cast<float>(e.button.x),
+                      screenHeight - static_cast<float>(e.button.y)}});
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                input.Move({static_cast<float>(e.motion.x), screenHeight - static_cast<float>(e.motion.y)});
+                input.Move({static_cast<float>(e.motion.x),
+                            screenHeight - static_cast<float>(e.motion.y)});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
                 // The first finger is the primary pointer; touch positions are 0..1 of the window.
-                if (e.type == SDL_FINGERDOWN && touchFinger < 0) touchFinger = static_cast<int>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN && touchFinger < 0)
+                    touchFinger = static_cast<int>(e.tfinger.fingerId);
                 if (static_cast<int>(e.tfinger.fingerId) != touchFinger) break;
                 int w = 0, h = 0;
                 SDL_GetWindowSize(window, &w, &h);
                 float lx = 0, ly = 0;
-                SDL_RenderWindowToLogical(renderer, static_cast<int>(e.tfinger.x * static_cast<float>(w)),
-                                          static_cast<int>(e.tfinger.y * static_cast<float>(h)), &lx, &ly);
+                SDL_RenderWindowToLogical(
+                    renderer, static_cast<int>(e.tfinger.x * static_cast<float>(w)),
+                    static_cast<int>(e.tfinger.y * static_cast<float>(h)), &lx, &ly);
                 const Vector2 p{lx, screenHeight - ly};
                 if (e.type == SDL_FINGERDOWN) input.Press(p);
                 if (e.type == SDL_FINGERMOTION) input.Move(p);
@@ -114,7 +123,8 @@ bool SdlVideo::PumpEvents(World& world) {
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return true;
@@ -128,8 +138,8 @@ void SdlVideo::Present(const DrawList& list) {
 
 bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {
     // Screenshots always come from the software renderer, so they are the same on every machine.
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight,
-                                                        32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(
+        0, options.windowWidth, options.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* soft = image ? SDL_CreateSoftwareRenderer(image) : nullptr;
     bool ok = false;
     if (soft) {
@@ -171,7 +181,8 @@ Vector2 SdlVideo::ScreenToWindow(Vector2 screen) const {
     // The letterbox the renderer's logical size makes: the screen scaled to fit, centred.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    const float lw = static_cast<float>(options.screenWidth), lh = static_cast<float>(options.screenHeight);
+    const float lw = static_cast<float>(options.screenWidth),
+                lh = static_cast<float>(options.screenHeight);
     float scale = 0, x = 0, y = 0;
     if (lw / lh > static_cast<float>(w) / static_cast<float>(h)) {
         scale = static_cast<float>(w) / lw;
@@ -184,7 +195,8 @@ Vector2 SdlVideo::ScreenToWindow(Vector2 screen) const {
 }
 
 std::optional<Color> SdlVideo::PixelAt(int windowX, int windowY) const {
-    if (!offscreen || windowX < 0 || windowY < 0 || windowX >= offscreen->w || windowY >= offscreen->h)
+    if (!offscreen || windowX < 0 || windowY < 0 || windowX >= offscreen->w ||
+        windowY >= offscreen->h)
         return std::nullopt;
     SDL_RenderFlush(renderer);
     const auto* row = static_cast<const Uint8*>(offscreen->pixels) + windowY * offscreen->pitch;

@@ -9,7 +9,9 @@
 namespace test {
 namespace {
 
-std::filesystem::path Fixtures() { return FixturesDir() / "engine/assets/fixtures"; }
+std::filesystem::path Fixtures() {
+    return FixturesDir() / "engine/assets/fixtures";
+}
 
 class SceneReaderTest : public ::testing::Test {
 protected:
@@ -97,7 +99,9 @@ struct BadInput {
     const char* expected;  // the one diagnostic line
 };
 
-void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
+void PrintTo(const BadInput& input, std::ostream* out) {
+    *out << input.name;
+}
 
 class SceneReaderDiagnostics : public ::testing::TestWithParam<BadInput> {};
 
@@ -105,7 +109,8 @@ constexpr BadInput kBadInputs[] = {
     {"TruncatedJson", R"({ "objects": [ { "name": "A" )",
      "Bad.json: malformed JSON at line 1, column 30: syntax error while parsing object - "
      "unexpected end of input; expected '}'"},
-    {"UnknownComponent", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+    {"UnknownComponent",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
      "Bad.json: /A: Nope: unknown component type"},
     {"UnknownField",
      R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "speeed": 1 } ] } ] })",
@@ -176,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(BadData, SceneReaderDiagnostics, ::testing::ValuesIn(kB
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneReaderTest, NoPrefixOfAValidSceneCrashesTheLoader) {
-    const std::string scene = R"({ "objects": [ { "name": "A", "id": "a", "rect": { "size": [1, 2] },
+    const std::string scene =
+        R"({ "objects": [ { "name": "A", "id": "a", "rect": { "size": [1, 2] },
       "components": [ { "type": "Test::Holder", "object": "#a", "numbers": [1, 2],
         "onPing": [ { "target": "#a", "call": "SetActive", "args": [true] } ] } ],
       "children": [ { "template": "templates/button.json", "set": { "Test::Holder.count": 2 } } ] } ] })";

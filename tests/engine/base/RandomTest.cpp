@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
 
@@ -20,7 +20,8 @@ TEST(RandomTest, RangeIsHalfOpenCoversEveryValueAndRepeatsForASeed) {
     }
     EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6}));
     engine::Random::SetSeed(42);
-    for (int v : first) ASSERT_EQ(engine::Random::Range(3, 7), v);
+    for (int v : first)
+        ASSERT_EQ(engine::Random::Range(3, 7), v);
     EXPECT_EQ(engine::Random::Range(5, 5), 5);  // an empty range gives its start
     EXPECT_EQ(engine::Random::Range(5, 2), 5);
 }

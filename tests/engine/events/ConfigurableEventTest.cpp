@@ -40,8 +40,8 @@ TEST_F(ConfigurableEventTest, EventArgumentsAndLiteralsReachTheBoundOperation) {
         { "target": "#hub", "component": "Test::Probe", "call": "Pair", "args": ["$1", "$0"] },
         { "target": "#hub", "component": "Test::Probe", "call": "Add", "args": [2, 0.5] } ])");
     h.onPair.Invoke("Practice", "MainMenu");
-    EXPECT_EQ(Journal(), (Lines{"hub.Say(Practice)", "hub.Pair(MainMenu,Practice)",
-                                "hub.Add(2,0.500000)"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"hub.Say(Practice)", "hub.Pair(MainMenu,Practice)", "hub.Add(2,0.500000)"}));
 }
 
 TEST_F(ConfigurableEventTest, BindingsCanSetPropertiesAndCallTheSceneObjectItself) {

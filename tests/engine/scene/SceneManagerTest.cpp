@@ -21,7 +21,8 @@ protected:
     }
     std::vector<std::string> SceneNames() const {
         std::vector<std::string> names;
-        for (engine::Scene* s : t.world.LoadedScenes()) names.push_back(s->Name());
+        for (engine::Scene* s : t.world.LoadedScenes())
+            names.push_back(s->Name());
         return names;
     }
     TestWorld t{{FixturesDir() / "engine/scene/fixtures"}};

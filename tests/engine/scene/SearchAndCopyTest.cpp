@@ -29,7 +29,8 @@ protected:
     }
     static Lines Tags(const std::vector<Probe*>& probes) {
         Lines tags;
-        for (Probe* p : probes) tags.push_back(p->tag);
+        for (Probe* p : probes)
+            tags.push_back(p->tag);
         return tags;
     }
     TestWorld t;

@@ -113,7 +113,8 @@ TEST_F(FrameTaskTest, EndOfFrameComesAfterTheFrameStepsOfTheSameFrame) {
         order.push_back("next frame " + std::to_string(Frame()));
     });
     t.Step(2);
-    EXPECT_EQ(order, (std::vector<std::string>{"next frame 1", "end of frame 1", "end of frame 2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"next frame 1", "end of frame 1", "end of frame 2"}));
 }
 
 TEST_F(FrameTaskTest, AnAwaitedChildRunsAsATaskOfTheSameOwnerAndTheParentResumesWhenItEnds) {

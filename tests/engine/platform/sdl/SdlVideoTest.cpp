@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(SdlVideoTest, LetterboxingMapsAReferencePointToTheRightWindowPixel) {
-    auto video = Open(1000, 1000);  // a square window shows the 16:9 screen with bars above and below
+    auto video =
+        Open(1000, 1000);  // a square window shows the 16:9 screen with bars above and below
     ASSERT_TRUE(video);
     // 1920x1080 scaled by 1000/1920 is 1000x562, centred: 219 rows of bar above.
     EXPECT_EQ(video->ScreenToWindow({0, 1080}), (engine::Vector2{0, 219}));
@@ -73,9 +74,10 @@ TEST_F(SdlVideoTest, AMaskedSpriteIsVisibleOnlyInsideItsMask) {
     list.items.push_back(picture);
     video->Present(list);
     const Color c = At(*video, {300, 300});
-    EXPECT_TRUE(Near(c, Color(0, 200 / 255.0f, 0))) << c.r << " " << c.g << " " << c.b;  // inside the disc
-    EXPECT_TRUE(Near(At(*video, {150, 150}), Color(1, 1, 1)));           // picture, no mask
-    EXPECT_TRUE(Near(At(*video, {205, 205}), Color(1, 1, 1)));           // mask square, not disc
+    EXPECT_TRUE(Near(c, Color(0, 200 / 255.0f, 0)))
+        << c.r << " " << c.g << " " << c.b;                     // inside the disc
+    EXPECT_TRUE(Near(At(*video, {150, 150}), Color(1, 1, 1)));  // picture, no mask
+    EXPECT_TRUE(Near(At(*video, {205, 205}), Color(1, 1, 1)));  // mask square, not disc
 
     list.items[0].quad.invertMasks = true;  // visible outside the mask instead
     video->Present(list);
