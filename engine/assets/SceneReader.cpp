@@ -163,7 +163,7 @@ public:
         return scopes.back();
     }
 
-    std::unique_ptr<SceneObject> BuildObject(const Json& spec, Scope& scope,
+    std::unique_ptr<SceneObject> BuildObject(const Json& authored, Scope& scope,
                                              const std::string& parentPath, int depth);
     void ResolveAll();
 
@@ -183,12 +183,12 @@ private:
         Context context;
     };
 
-    std::unique_ptr<SceneObject> BuildInstance(const Json& spec, Scope& scope,
+    std::unique_ptr<SceneObject> BuildInstance(const Json& authored, Scope& scope,
                                                const std::string& parentPath, int depth);
     void AddComponents(const Json& list, SceneObject& object, Scope& scope, const Context& ctx);
     void RegisterId(Scope& scope, const Json& id, Object* object, const Context& ctx);
-    void ReadTransform(const Json& spec, SceneObject& object, const Context& ctx);
-    void ReadRect(const Json& spec, SceneObject& object, const Context& ctx);
+    void ReadTransform(const Json& authored, SceneObject& object, const Context& ctx);
+    void ReadRect(const Json& authored, SceneObject& object, const Context& ctx);
     void ApplyOverride(const Assignment& a);
 
     bool ReadValue(const Json& j, void* storage, const ValueType& type, const Context& ctx);
@@ -213,31 +213,31 @@ private:
     std::vector<Assignment> assignments;
 };
 
-std::unique_ptr<SceneObject> Builder::BuildObject(const Json& spec, Scope& scope,
+std::unique_ptr<SceneObject> Builder::BuildObject(const Json& authored, Scope& scope,
                                                   const std::string& parentPath, int depth) {
     Context ctx{scope.file, parentPath, "", "", &scope, nullptr};
-    if (!spec.is_object()) {
-        Report(ctx, "an object must be written as a JSON object, got " + Describe(spec));
+    if (!authored.is_object()) {
+        Report(ctx, "an object must be written as a JSON object, got " + Describe(authored));
         return nullptr;
     }
     if (depth > 32) {
         Report(ctx, "objects nested too deeply (does a template include itself?)");
         return nullptr;
     }
-    if (spec.contains("template")) return BuildInstance(spec, scope, parentPath, depth);
+    if (authored.contains("template")) return BuildInstance(authored, scope, parentPath, depth);
 
     std::string name = "Object";
-    if (auto it = spec.find("name"); it != spec.end()) {
+    if (auto it = authored.find("name"); it != authored.end()) {
         if (it->is_string())
             name = it->get<std::string>();
         else
             Report(ctx, "\"name\": expected a text, got " + Describe(*it));
     }
-    auto object = world.CreateDetachedObject(name, spec.contains("rect"));
+    auto object = world.CreateDetachedObject(name, authored.contains("rect"));
     ctx.objectPath = parentPath + "/" + name;
     ctx.base = object.get();
 
-    for (const auto& item : spec.items()) {
+    for (const auto& item : authored.items()) {
         const std::string& key = item.key();
         const Json& value = item.value();
         if (key == "name" || key == "children" || key == "components") continue;
@@ -256,9 +256,9 @@ std::unique_ptr<SceneObject> Builder::BuildObject(const Json& spec, Scope& scope
             Report(ctx, Str("unknown object key \"", key, "\""));
         }
     }
-    if (auto it = spec.find("components"); it != spec.end())
+    if (auto it = authored.find("components"); it != authored.end())
         AddComponents(*it, *object, scope, ctx);
-    if (auto it = spec.find("children"); it != spec.end()) {
+    if (auto it = authored.find("children"); it != authored.end()) {
         if (!it->is_array()) {
             Report(ctx, "\"children\": expected a list, got " + Describe(*it));
         } else {
@@ -270,10 +270,10 @@ std::unique_ptr<SceneObject> Builder::BuildObject(const Json& spec, Scope& scope
     return object;
 }
 
-std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& spec, Scope& scope,
+std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& authored, Scope& scope,
                                                     const std::string& parentPath, int depth) {
     Context ctx{scope.file, parentPath, "", "template", &scope, nullptr};
-    const Json& path = spec["template"];
+    const Json& path = authored["template"];
     if (!path.is_string()) {
         Report(ctx, "expected the asset path of a template, got " + Describe(path));
         return nullptr;
@@ -290,7 +290,7 @@ std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& spec, Scope& sco
     if (!root) return nullptr;
     inner.roots = {root.get()};
 
-    if (auto it = spec.find("name"); it != spec.end()) {
+    if (auto it = authored.find("name"); it != authored.end()) {
         if (it->is_string())
             root->SetName(it->get<std::string>());
         else
@@ -300,7 +300,7 @@ std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& spec, Scope& sco
     ctx.field.clear();
     ctx.base = root.get();
 
-    for (const auto& item : spec.items()) {
+    for (const auto& item : authored.items()) {
         const std::string& key = item.key();
         const Json& value = item.value();
         if (key == "template" || key == "name" || key == "components" || key == "children")
@@ -329,8 +329,9 @@ std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& spec, Scope& sco
             Report(ctx, Str("unknown key \"", key, "\" on a template instance"));
         }
     }
-    if (auto it = spec.find("components"); it != spec.end()) AddComponents(*it, *root, scope, ctx);
-    if (auto it = spec.find("children"); it != spec.end() && it->is_array()) {
+    if (auto it = authored.find("components"); it != authored.end())
+        AddComponents(*it, *root, scope, ctx);
+    if (auto it = authored.find("children"); it != authored.end() && it->is_array()) {
         for (const Json& child : *it)
             if (auto built = BuildObject(child, scope, ctx.objectPath, depth + 1))
                 world.AddDetachedChild(*root, std::move(built));
@@ -354,13 +355,13 @@ void Builder::AddComponents(const Json& list, SceneObject& object, Scope& scope,
         Report(objectCtx, "\"components\": expected a list, got " + Describe(list));
         return;
     }
-    for (const Json& spec : list) {
+    for (const Json& authored : list) {
         Context ctx = objectCtx;
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
-            Report(ctx, "a component is an object with a \"type\", got " + Describe(spec));
+        if (!authored.is_object() || !authored.contains("type") || !authored["type"].is_string()) {
+            Report(ctx, "a component is an object with a \"type\", got " + Describe(authored));
             continue;
         }
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = authored["type"].get<std::string>();
         ctx.component = typeName;
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type) {
@@ -385,27 +386,27 @@ void Builder::AddComponents(const Json& list, SceneObject& object, Scope& scope,
             Report(ctx, "this component type is abstract and cannot be placed");
             continue;
         }
-        if (auto it = spec.find("enabled"); it != spec.end()) {
+        if (auto it = authored.find("enabled"); it != authored.end()) {
             if (it->is_boolean())
                 component->SetEnabled(it->get<bool>());
             else
                 Report(ctx.WithField("enabled"), "expected true or false, got " + Describe(*it));
         }
-        if (auto it = spec.find("id"); it != spec.end())
+        if (auto it = authored.find("id"); it != authored.end())
             RegisterId(scope, *it, component.get(), ctx);
         SceneComponent& added = object.AddComponent(std::move(component));
-        assignments.push_back({Assignment::Kind::Component, &added, type, &spec, "", ctx});
+        assignments.push_back({Assignment::Kind::Component, &added, type, &authored, "", ctx});
     }
 }
 
-void Builder::ReadTransform(const Json& spec, SceneObject& object, const Context& objectCtx) {
+void Builder::ReadTransform(const Json& authored, SceneObject& object, const Context& objectCtx) {
     Context ctx = objectCtx.WithField("transform");
-    if (!spec.is_object()) {
-        Mismatch(ctx, "an object", spec);
+    if (!authored.is_object()) {
+        Mismatch(ctx, "an object", authored);
         return;
     }
     Transform& t = object.GetTransform();
-    for (const auto& item : spec.items()) {
+    for (const auto& item : authored.items()) {
         Context c = objectCtx.WithField("transform." + item.key());
         float v[4] = {0, 0, 0, 0};
         if (item.key() == "position") {
@@ -430,18 +431,18 @@ void Builder::ReadTransform(const Json& spec, SceneObject& object, const Context
     }
 }
 
-void Builder::ReadRect(const Json& spec, SceneObject& object, const Context& objectCtx) {
+void Builder::ReadRect(const Json& authored, SceneObject& object, const Context& objectCtx) {
     Context ctx = objectCtx.WithField("rect");
     RectTransform* r = object.GetRectTransform();
     if (!r) {
         Report(ctx, "this object has no rectangle (the template does not give it one)");
         return;
     }
-    if (!spec.is_object()) {
-        Mismatch(ctx, "an object", spec);
+    if (!authored.is_object()) {
+        Mismatch(ctx, "an object", authored);
         return;
     }
-    for (const auto& item : spec.items()) {
+    for (const auto& item : authored.items()) {
         const std::string& key = item.key();
         const Json& value = item.value();
         Context c = objectCtx.WithField("rect." + key);
@@ -959,20 +960,20 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
     static const TypeInfo* sceneObjectType =
         TypeRegistry::Find(std::type_index(typeid(SceneObject)));
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Json& spec = list[i];
+        const Json& authored = list[i];
         const Context ctx = eventCtx.WithField(Str(eventCtx.field, "[", i, "]"));
-        if (!spec.is_object()) {
-            Mismatch(ctx, "a call { \"target\", \"call\", \"args\" }", spec);
+        if (!authored.is_object()) {
+            Mismatch(ctx, "a call { \"target\", \"call\", \"args\" }", authored);
             continue;
         }
-        for (const auto& item : spec.items()) {
+        for (const auto& item : authored.items()) {
             static const char* kKeys[] = {"target", "component", "call", "args", "set", "value"};
             if (std::none_of(std::begin(kKeys), std::end(kKeys),
                              [&](const char* k) { return item.key() == k; }))
                 Report(ctx, Str("unknown key \"", item.key(), "\" in a call"));
         }
         Object* target = ctx.base;
-        if (auto it = spec.find("target"); it != spec.end()) {
+        if (auto it = authored.find("target"); it != authored.end()) {
             if (!it->is_string()) {
                 Mismatch(ctx, "a reference (\"#id\" or a path)", *it);
                 continue;
@@ -985,7 +986,7 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
             continue;
         }
         const TypeInfo* componentType = nullptr;
-        if (auto it = spec.find("component"); it != spec.end()) {
+        if (auto it = authored.find("component"); it != authored.end()) {
             componentType = it->is_string() ? TypeRegistry::Find(it->get<std::string>()) : nullptr;
             if (!componentType || componentType->Kind() != TypeKind::Component) {
                 Report(ctx, Str("unknown component type ", it->dump()));
@@ -1003,12 +1004,12 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
 
         const OperationInfo* op = nullptr;
         Json arguments = Json::array();
-        if (auto call = spec.find("call"); call != spec.end()) {
+        if (auto call = authored.find("call"); call != authored.end()) {
             if (!call->is_string()) {
                 Mismatch(ctx, "the name of an operation", *call);
                 continue;
             }
-            if (auto args = spec.find("args"); args != spec.end()) {
+            if (auto args = authored.find("args"); args != authored.end()) {
                 if (!args->is_array()) {
                     Mismatch(ctx, "a list of arguments", *args);
                     continue;
@@ -1024,7 +1025,7 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
                                 : Str(owner->Name(), " has no operation '", name, "'"));
                 continue;
             }
-        } else if (auto set = spec.find("set"); set != spec.end()) {
+        } else if (auto set = authored.find("set"); set != authored.end()) {
             const std::string name = set->is_string() ? set->get<std::string>() : "";
             const PropertyInfo* p = owner->FindProperty(name);
             op = p && p->set ? owner->FindOperation(name, 1) : nullptr;
@@ -1032,7 +1033,7 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
                 Report(ctx, Str(owner->Name(), " has no property '", name, "' to set"));
                 continue;
             }
-            arguments.push_back(spec.contains("value") ? spec["value"] : Json());
+            arguments.push_back(authored.contains("value") ? authored["value"] : Json());
         } else {
             Report(ctx, "a call needs \"call\" (an operation) or \"set\" (a property)");
             continue;
@@ -1088,8 +1089,8 @@ bool BuildSceneText(World& world, std::string_view text, std::string_view fileNa
     Builder builder(world, diagnostics);
     Scope& scope = builder.NewScope(file);
     std::vector<std::unique_ptr<SceneObject>> roots;
-    for (const Json& spec : root["objects"])
-        if (auto object = builder.BuildObject(spec, scope, "", 0)) {
+    for (const Json& authored : root["objects"])
+        if (auto object = builder.BuildObject(authored, scope, "", 0)) {
             scope.roots.push_back(object.get());
             roots.push_back(std::move(object));
         }
