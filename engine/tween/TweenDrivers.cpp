@@ -32,189 +32,6 @@ Quaternion Repeat(Quaternion delta, int times) {
     return q.Normalized();
 }
 
-class PositionDriver final : public TweenDriver {
-public:
-    PositionDriver(Transform& t, Vector3 end, bool local) : target(t), end(end), local(local) {}
-    bool Capture() override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        start = local ? t->LocalPosition() : t->Position();
-        return true;
-    }
-    bool Rebase() override {
-        const Vector3 from = start;
-        if (!Capture()) return false;
-        end += start - from;
-        return true;
-    }
-    bool Apply(float p, int passes) override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        Vector3 v = start + (end - start) * (p + static_cast<float>(passes));
-        if (snapping) v = Round(v);
-        local ? t->SetLocalPosition(v) : t->SetPosition(v);
-        return true;
-    }
-    const char* Kind() const override { return local ? "LocalMove" : "Move"; }
-
-private:
-    Ref<Transform> target;
-    Vector3 start, end;
-    bool local;
-};
-
-class JumpDriver final : public TweenDriver {
-public:
-    JumpDriver(Transform& t, Vector3 end, float height, int jumps)
-        : target(t), end(end), height(height), jumps(std::max(1, jumps)) {}
-    bool Capture() override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        start = t->Position();
-        return true;
-    }
-    bool Rebase() override {
-        const Vector3 from = start;
-        if (!Capture()) return false;
-        end += start - from;
-        return true;
-    }
-    bool Apply(float p, int passes) override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        Vector3 v = start + (end - start) * (p + static_cast<float>(passes));
-        // Each jump is a parabola over its share of the move; at the end it has landed.
-        const float along = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(jumps);
-        const float f = p >= 1.0f ? 0.0f : along - std::floor(along);
-        v.y += height * 4.0f * f * (1.0f - f);
-        if (snapping) v = Round(v);
-        t->SetPosition(v);
-        return true;
-    }
-    const char* Kind() const override { return "Jump"; }
-
-private:
-    Ref<Transform> target;
-    Vector3 start, end;
-    float height;
-    int jumps;
-};
-
-class ScaleDriver final : public TweenDriver {
-public:
-    ScaleDriver(Transform& t, Vector3 end) : target(t), end(end) {}
-    bool Capture() override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        start = t->LocalScale();
-        return true;
-    }
-    bool Rebase() override {
-        const Vector3 from = start;
-        if (!Capture()) return false;
-        end += start - from;
-        return true;
-    }
-    bool Apply(float p, int passes) override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        t->SetLocalScale(start + (end - start) * (p + static_cast<float>(passes)));
-        return true;
-    }
-    const char* Kind() const override { return "Scale"; }
-
-private:
-    Ref<Transform> target;
-    Vector3 start, end;
-};
-
-class PunchScaleDriver final : public TweenDriver {
-public:
-    PunchScaleDriver(Transform& t, Vector3 punch, int vibrato, float elasticity)
-        : target(t), punch(punch), vibrato(vibrato), elasticity(elasticity) {}
-    bool Capture() override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        start = t->LocalScale();
-        return true;
-    }
-    bool Rebase() override { return Capture(); }
-    // A punch leaves nothing behind, so incremental loops add nothing.
-    bool Apply(float p, int) override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        t->SetLocalScale(start + punch * PunchCurve(p, vibrato, elasticity));
-        return true;
-    }
-    const char* Kind() const override { return "PunchScale"; }
-
-private:
-    Ref<Transform> target;
-    Vector3 start, punch;
-    int vibrato;
-    float elasticity;
-};
-
-class RotationDriver final : public TweenDriver {
-public:
-    RotationDriver(Transform& t, Quaternion end) : target(t), end(end.Normalized()) {}
-    bool Capture() override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        start = t->Rotation();
-        return true;
-    }
-    bool Rebase() override {
-        const Quaternion from = start;
-        if (!Capture()) return false;
-        end = (end * from.Inverse() * start).Normalized();
-        return true;
-    }
-    bool Apply(float p, int passes) override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        Quaternion q = Quaternion::SlerpUnclamped(start, end, p);
-        if (passes != 0) q = Repeat(end * start.Inverse(), passes) * q;
-        t->SetRotation(q);
-        return true;
-    }
-    const char* Kind() const override { return "Rotate"; }
-
-private:
-    Ref<Transform> target;
-    Quaternion start, end;
-};
-
-class LocalEulerDriver final : public TweenDriver {
-public:
-    LocalEulerDriver(Transform& t, Vector3 end) : target(t), end(end) {}
-    bool Capture() override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        start = t->LocalEulerAngles();
-        delta = {ShortAngle(end.x - start.x), ShortAngle(end.y - start.y),
-                 ShortAngle(end.z - start.z)};
-        return true;
-    }
-    bool Rebase() override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        start = t->LocalEulerAngles();  // the same turn again from here
-        return true;
-    }
-    bool Apply(float p, int passes) override {
-        Transform* t = target.Get();
-        if (!t) return false;
-        t->SetLocalEulerAngles(start + delta * (p + static_cast<float>(passes)));
-        return true;
-    }
-    const char* Kind() const override { return "LocalRotate"; }
-
-private:
-    Ref<Transform> target;
-    Vector3 start, end, delta;
-};
-
 // Blending of the value types the generic tween takes.
 float Blend(float a, float b, float p, int passes) {
     return a + (b - a) * (p + static_cast<float>(passes));
@@ -247,6 +64,146 @@ Color Shift(Color end, Color from, Color to) {
 Quaternion Shift(Quaternion end, Quaternion from, Quaternion to) {
     return (end * from.Inverse() * to).Normalized();
 }
+
+// A tween of one value of a transform: read when it starts, blended towards `end`, written back.
+// A destroyed transform ends it quietly.
+template <class V>
+class TransformDriver : public TweenDriver {
+public:
+    TransformDriver(Transform& t, V end) : target(t), end(end) {}
+    bool Capture() override {
+        Transform* t = target.Get();
+        if (!t) return false;
+        start = Read(*t);
+        return true;
+    }
+    // Incremental loops go on from where the last pass ended, with the end moved along.
+    bool Rebase() override {
+        const V from = start;
+        if (!Capture()) return false;
+        end = Shift(end, from, start);
+        return true;
+    }
+    bool Apply(float p, int passes) override {
+        Transform* t = target.Get();
+        if (!t) return false;
+        Write(*t, p, passes);
+        return true;
+    }
+
+protected:
+    virtual V Read(const Transform& t) const = 0;
+    virtual void Write(Transform& t, float p, int passes) = 0;
+
+    Ref<Transform> target;
+    V start{};
+    V end;
+};
+
+class PositionDriver final : public TransformDriver<Vector3> {
+public:
+    PositionDriver(Transform& t, Vector3 end, bool local) : TransformDriver(t, end), local(local) {}
+    const char* Kind() const override { return local ? "LocalMove" : "Move"; }
+
+private:
+    Vector3 Read(const Transform& t) const override {
+        return local ? t.LocalPosition() : t.Position();
+    }
+    void Write(Transform& t, float p, int passes) override {
+        Vector3 v = Blend(start, end, p, passes);
+        if (snapping) v = Round(v);
+        local ? t.SetLocalPosition(v) : t.SetPosition(v);
+    }
+
+    bool local;
+};
+
+class JumpDriver final : public TransformDriver<Vector3> {
+public:
+    JumpDriver(Transform& t, Vector3 end, float height, int jumps)
+        : TransformDriver(t, end), height(height), jumps(std::max(1, jumps)) {}
+    const char* Kind() const override { return "Jump"; }
+
+private:
+    Vector3 Read(const Transform& t) const override { return t.Position(); }
+    void Write(Transform& t, float p, int passes) override {
+        Vector3 v = Blend(start, end, p, passes);
+        // Each jump is a parabola over its share of the move; at the end it has landed.
+        const float along = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(jumps);
+        const float f = p >= 1.0f ? 0.0f : along - std::floor(along);
+        v.y += height * 4.0f * f * (1.0f - f);
+        if (snapping) v = Round(v);
+        t.SetPosition(v);
+    }
+
+    float height;
+    int jumps;
+};
+
+class ScaleDriver final : public TransformDriver<Vector3> {
+public:
+    using TransformDriver::TransformDriver;
+    const char* Kind() const override { return "Scale"; }
+
+private:
+    Vector3 Read(const Transform& t) const override { return t.LocalScale(); }
+    void Write(Transform& t, float p, int passes) override {
+        t.SetLocalScale(Blend(start, end, p, passes));
+    }
+};
+
+class PunchScaleDriver final : public TransformDriver<Vector3> {
+public:
+    PunchScaleDriver(Transform& t, Vector3 punch, int vibrato, float elasticity)
+        : TransformDriver(t, Vector3{}), punch(punch), vibrato(vibrato), elasticity(elasticity) {}
+    // A punch leaves nothing behind, so incremental loops add nothing.
+    bool Rebase() override { return Capture(); }
+    const char* Kind() const override { return "PunchScale"; }
+
+private:
+    Vector3 Read(const Transform& t) const override { return t.LocalScale(); }
+    void Write(Transform& t, float p, int) override {
+        t.SetLocalScale(start + punch * PunchCurve(p, vibrato, elasticity));
+    }
+
+    Vector3 punch;
+    int vibrato;
+    float elasticity;
+};
+
+class RotationDriver final : public TransformDriver<Quaternion> {
+public:
+    RotationDriver(Transform& t, Quaternion end) : TransformDriver(t, end.Normalized()) {}
+    const char* Kind() const override { return "Rotate"; }
+
+private:
+    Quaternion Read(const Transform& t) const override { return t.Rotation(); }
+    void Write(Transform& t, float p, int passes) override {
+        t.SetRotation(Blend(start, end, p, passes));
+    }
+};
+
+// Turns each Euler angle the short way to its end; incremental loops repeat the same turn.
+class LocalEulerDriver final : public TransformDriver<Vector3> {
+public:
+    using TransformDriver::TransformDriver;
+    bool Capture() override {
+        if (!TransformDriver::Capture()) return false;
+        delta = {ShortAngle(end.x - start.x), ShortAngle(end.y - start.y),
+                 ShortAngle(end.z - start.z)};
+        return true;
+    }
+    bool Rebase() override { return TransformDriver::Capture(); }
+    const char* Kind() const override { return "LocalRotate"; }
+
+private:
+    Vector3 Read(const Transform& t) const override { return t.LocalEulerAngles(); }
+    void Write(Transform& t, float p, int passes) override {
+        t.SetLocalEulerAngles(start + delta * (p + static_cast<float>(passes)));
+    }
+
+    Vector3 delta;
+};
 
 template <class V>
 const char* KindName() {
