@@ -2,16 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
 namespace {
-
-void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-    EXPECT_NEAR(a.z, b.z, 1e-3f);
-}
 
 class CameraTest : public ::testing::Test {
 protected:
@@ -27,12 +22,12 @@ protected:
 TEST_F(CameraTest, OrthographicScreenPointsMapToTheViewRectangle) {
     EXPECT_EQ(engine::Camera::Main(t.world), &camera);
     // 1920x1080 screen, half height 5 units: the top right corner is (8.89, 5).
-    ExpectNear(camera.ScreenToWorldPoint({1920, 1080, 10}), {5.0f * 1920 / 1080, 5, 0});
-    ExpectNear(camera.ScreenToWorldPoint({960, 540, 10}), {0, 0, 0});
-    ExpectNear(camera.WorldToScreenPoint({0, 5, 0}), {960, 1080, 10});
+    ExpectNear(camera.ScreenToWorldPoint({1920, 1080, 10}), {5.0f * 1920 / 1080, 5, 0}, 1e-3f);
+    ExpectNear(camera.ScreenToWorldPoint({960, 540, 10}), {0, 0, 0}, 1e-3f);
+    ExpectNear(camera.WorldToScreenPoint({0, 5, 0}), {960, 1080, 10}, 1e-3f);
     const engine::Ray ray = camera.ScreenPointToRay({960, 540});
-    ExpectNear(ray.origin, {0, 0, -10 + camera.nearClipPlane});
-    ExpectNear(ray.direction, {0, 0, 1});
+    ExpectNear(ray.origin, {0, 0, -10 + camera.nearClipPlane}, 1e-3f);
+    ExpectNear(ray.direction, {0, 0, 1}, 1e-3f);
 }
 
 TEST_F(CameraTest, PerspectiveRaysStartOnTheNearPlaneAndLeaveFromTheCamera) {
@@ -41,7 +36,7 @@ TEST_F(CameraTest, PerspectiveRaysStartOnTheNearPlaneAndLeaveFromTheCamera) {
     EXPECT_GT(ray.direction.x, 0.5f);  // towards the right edge
     EXPECT_NEAR(ray.origin.z, -10 + camera.nearClipPlane, 1e-3f);
     const engine::Vector3 world = camera.ScreenToWorldPoint({1920, 540, 10});
-    ExpectNear(camera.WorldToScreenPoint(world), {1920, 540, 10});
+    ExpectNear(camera.WorldToScreenPoint(world), {1920, 540, 10}, 1e-3f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/RectTransform.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -9,12 +10,6 @@ namespace {
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 class TransformTest : public ::testing::Test {
 protected:

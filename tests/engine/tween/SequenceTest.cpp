@@ -8,6 +8,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenService.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -17,12 +18,6 @@ using engine::Ease;
 using engine::LoopType;
 using engine::TweenSequence;
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class SequenceTest : public ::testing::Test {
 protected:
@@ -52,12 +47,12 @@ TEST_F(SequenceTest, MembersPlayWhereTheyWerePlacedAndEachLegStartsWhereTheLastE
                           .OnComplete([&] { calls += "done"; });
     EXPECT_EQ(s.Duration(), 2.5f);
     t.Advance(0.5);
-    ExpectNear(transform.LocalPosition(), {5, 0, 0});
-    ExpectNear(transform.LocalScale(), {1.5f, 1.5f, 1.5f});
+    ExpectNear(transform.LocalPosition(), {5, 0, 0}, 1e-3f);
+    ExpectNear(transform.LocalScale(), {1.5f, 1.5f, 1.5f}, 1e-3f);
     EXPECT_EQ(calls, "half ");
     t.Advance(1.0);
-    ExpectNear(transform.LocalPosition(), {10, 5, 0});
-    ExpectNear(transform.LocalScale(), {2, 2, 2});
+    ExpectNear(transform.LocalPosition(), {10, 5, 0}, 1e-3f);
+    ExpectNear(transform.LocalScale(), {2, 2, 2}, 1e-3f);
     t.Advance(0.75);
     EXPECT_EQ(transform.LocalPosition(), Vector3(10, 10, 0));
     EXPECT_EQ(calls, "half ");
@@ -113,7 +108,7 @@ TEST_F(SequenceTest, SequenceLoopsRestartGoBackwardsOrGoOnFromWhereTheyEnded) {
         TweenSequence s = TwoLegs().SetLoops(2, c.type);
         EXPECT_EQ(s.Duration(), 4.0f);
         t.Advance(2.5);
-        ExpectNear(transform.LocalPosition(), c.atTwoAndAHalf);
+        ExpectNear(transform.LocalPosition(), c.atTwoAndAHalf, 1e-3f);
         t.Advance(1.5);
         EXPECT_FALSE(s.IsActive());
         ExpectNear(transform.LocalPosition(), c.atEnd, 1e-5f);
@@ -132,9 +127,9 @@ TEST_F(SequenceTest, ALongFrameUpdatesMembersInTheOrderTheHeadPassesThem) {
         transform.SetLocalPosition({0, 0, 0});
         TweenSequence s = TwoLegs().SetLoops(2, c.type);
         t.world.Step(1.5f);
-        ExpectNear(transform.LocalPosition(), {10, 5, 0});
+        ExpectNear(transform.LocalPosition(), {10, 5, 0}, 1e-3f);
         t.world.Step(2.0f);  // over the turn and across both legs
-        ExpectNear(transform.LocalPosition(), c.atThreeAndAHalf);
+        ExpectNear(transform.LocalPosition(), c.atThreeAndAHalf, 1e-3f);
         s.Kill();
     }
 }
@@ -184,9 +179,9 @@ TEST_F(SequenceTest, NestedSequencesPlayTheirLoopsInsideTheirParent) {
     TweenSequence outer = tweens.Sequence().Append(inner).Append(Move({10, 10, 0}));
     EXPECT_EQ(outer.Duration(), 3.0f);
     t.Advance(1.5);
-    ExpectNear(transform.LocalPosition(), {5, 0, 0});  // the second loop of the inner one
+    ExpectNear(transform.LocalPosition(), {5, 0, 0}, 1e-3f);  // the second loop of the inner one
     t.Advance(1.0);
-    ExpectNear(transform.LocalPosition(), {10, 5, 0});
+    ExpectNear(transform.LocalPosition(), {10, 5, 0}, 1e-3f);
     t.Advance(0.5);
     EXPECT_EQ(transform.LocalPosition(), Vector3(10, 10, 0));
     EXPECT_FALSE(outer.IsActive());
@@ -203,15 +198,15 @@ TEST_F(SequenceTest, PauseAndKillOnAMemberHandleReachTheWholeSequence) {
     first.Pause();
     EXPECT_FALSE(s.IsPlaying());
     t.Advance(1.0);
-    ExpectNear(transform.LocalPosition(), {5, 0, 0});
+    ExpectNear(transform.LocalPosition(), {5, 0, 0}, 1e-3f);
     EXPECT_NE(first.ToString().find("in a sequence"), std::string::npos) << first.ToString();
     s.Play();
     t.Advance(1.0);
-    ExpectNear(transform.LocalPosition(), {10, 5, 0});
+    ExpectNear(transform.LocalPosition(), {10, 5, 0}, 1e-3f);
     first.Kill();
     EXPECT_FALSE(s.IsActive());
     t.Advance(2.0);
-    ExpectNear(transform.LocalPosition(), {10, 5, 0});
+    ExpectNear(transform.LocalPosition(), {10, 5, 0}, 1e-3f);
     EXPECT_EQ(completions, 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenService.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -19,12 +20,6 @@ using engine::Ease;
 using engine::LoopType;
 using engine::TweenSequence;
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 bool IsWhole(Vector3 v) {
     return v.x == std::round(v.x) && v.y == std::round(v.y) && v.z == std::round(v.z);
@@ -201,7 +196,7 @@ TEST_F(TweenTest, AJumpArcsTheGivenTimesAndLandsOnTheEnd) {
         if (frame == 15 || frame == 45) {
             EXPECT_NEAR(p.y, 2.0f, 1e-3f) << frame;  // tops
         }
-        if (frame == 30) ExpectNear(p, {2, 0, 0});  // between
+        if (frame == 30) ExpectNear(p, {2, 0, 0}, 1e-3f);  // between
     }
     EXPECT_LE(highest, 2.0f + 1e-4f);
     EXPECT_EQ(transform.Position(), Vector3(4, 0, 0));

@@ -13,6 +13,7 @@
 #include "game/animation/MoveObjectAnimation.h"
 #include "game/animation/RotateObject.h"
 #include "tests/game/events/EventsFixture.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -28,12 +29,6 @@ std::string Hit(const std::string& label) {
 
 bool Whole(Vector3 v) {
     return v.x == std::round(v.x) && v.y == std::round(v.y) && v.z == std::round(v.z);
-}
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 class MovementTest : public ::testing::Test {

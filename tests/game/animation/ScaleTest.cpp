@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/animation/ScaleAnimation.h"
 #include "tests/game/events/EventsFixture.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -22,12 +23,6 @@ using engine::Vector3;
 using Lines = std::vector<std::string>;
 
 constexpr Vector3 kRest{2, 2, 2};
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class ScaleTest : public ::testing::Test {
 protected:

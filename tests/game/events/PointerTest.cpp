@@ -13,6 +13,7 @@
 #include "game/events/Tap.h"
 #include "game/events/TapV2.h"
 #include "tests/game/events/EventsFixture.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -86,12 +87,6 @@ protected:
     engine::Input& input = t.world.GetService<engine::Input>();
 };
 
-void ExpectAt(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 // ---- DragAndDrop ----------------------------------------------------------------------------
 
 const std::string kDraggable =
@@ -103,17 +98,17 @@ TEST_F(PointerTest, ADraggedObjectKeepsItsOffsetFromTheFingerAndStaysWhereItIsLe
     Load({kDraggable});
     Press({0, 0});  // one unit left of the object's centre
     EXPECT_EQ(Take(), Lines{"drag@2"});
-    ExpectAt(PositionOf("Box"), {1, 0, 0});  // no jump to the finger
+    ExpectNear(PositionOf("Box"), {1, 0, 0});  // no jump to the finger
     MoveTo({2, 1});
-    ExpectAt(PositionOf("Box"), {3, 1, 0});
+    ExpectNear(PositionOf("Box"), {3, 1, 0});
     MoveTo({-3, -2});
-    ExpectAt(PositionOf("Box"), {-2, -2, 0});
+    ExpectNear(PositionOf("Box"), {-2, -2, 0});
     Release({-3, -2});
     EXPECT_EQ(Take(), Lines{"drop@5"});
     EXPECT_FALSE(t.Find("Box").GetComponent<DragAndDrop>()->Dragging());
     MoveTo({4, 4});
     t.Step(3);
-    ExpectAt(PositionOf("Box"), {-2, -2, 0});
+    ExpectNear(PositionOf("Box"), {-2, -2, 0});
     EXPECT_EQ(Take(), Lines{});
 }
 
@@ -164,7 +159,7 @@ TEST_P(DisabledDrag, StillNotesPressAndReleaseButRaisesAndMovesOnlyWhenEnabled) 
     for (const std::string& line : Take())
         raised.push_back(line.substr(0, line.find('@')));
     EXPECT_EQ(raised, c.raised);
-    ExpectAt(PositionOf("Box"), {c.x, 0, 0});
+    ExpectNear(PositionOf("Box"), {c.x, 0, 0});
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DisabledDrag, ::testing::ValuesIn(kDisabled),
@@ -177,15 +172,15 @@ TEST_F(PointerTest, AReleaseWhileInactiveIsLostSoTheDragResumesUntilDraggingIsSe
     Release({0, 0});
     t.Find("Box").SetActive(true);
     MoveTo({1, 1});
-    ExpectAt(PositionOf("Box"), {2, 1, 0});
+    ExpectNear(PositionOf("Box"), {2, 1, 0});
     auto& drag = *t.Find("Box").GetComponent<DragAndDrop>();
     ASSERT_TRUE(CallOperation(drag, "Dragging", {false}));
     MoveTo({3, 3});
-    ExpectAt(PositionOf("Box"), {2, 1, 0});
+    ExpectNear(PositionOf("Box"), {2, 1, 0});
     // Dragging again follows with the offset of the last press.
     ASSERT_TRUE(CallOperation(drag, "Dragging", {true}));
     t.Step();
-    ExpectAt(PositionOf("Box"), {4, 3, 0});
+    ExpectNear(PositionOf("Box"), {4, 3, 0});
     EXPECT_EQ(Take(), Lines{"drag@2"});
 }
 
@@ -194,7 +189,7 @@ TEST_F(PointerTest, DragObjectPutsTheObjectAtThePointersScreenPosition) {
     input.Move({300, 200});
     t.Step();
     ASSERT_TRUE(CallOperation(*t.Find("Box").GetComponent<DragAndDrop>(), "DragObject"));
-    ExpectAt(PositionOf("Box"), {300, 200, 0});
+    ExpectNear(PositionOf("Box"), {300, 200, 0});
 }
 
 // ---- CursorObject -----------------------------------------------------------------------------
@@ -205,13 +200,13 @@ TEST_F(PointerTest, ACursorObjectFollowsThePointerAtItsDepthAndHearsEveryPress) 
           "ClickEvent": )" +
           Hit("click") + " } ] }"});
     MoveTo({2, 1});
-    ExpectAt(PositionOf("Cursor"), {2, 1, -5});
+    ExpectNear(PositionOf("Cursor"), {2, 1, -5});
     MoveTo({-1, 3});
-    ExpectAt(PositionOf("Cursor"), {-1, 3, -5});
+    ExpectNear(PositionOf("Cursor"), {-1, 3, -5});
     Press({4, -2});  // on nothing
     t.Step(3);
     EXPECT_EQ(Take(), Lines{"click@4"});
-    ExpectAt(PositionOf("Cursor"), {4, -2, -5});
+    ExpectNear(PositionOf("Cursor"), {4, -2, -5});
 }
 
 // ---- Tap --------------------------------------------------------------------------------------
@@ -308,7 +303,7 @@ TEST_F(PointerTest, WithoutAMainCameraNothingMovesAndEachComponentWarnsOnce) {
     input.Press({500, 500});
     t.Step(3);
     EXPECT_EQ(Take(), Lines{"click@2"});
-    ExpectAt(PositionOf("Cursor"), {1, 1, 0});
+    ExpectNear(PositionOf("Cursor"), {1, 1, 0});
     const Lines warnings = t.LogLines();
     ASSERT_EQ(warnings.size(), 3u);
     for (const std::string& line : warnings)
