@@ -43,13 +43,10 @@ public:
     void SetSearchPaths(std::vector<std::filesystem::path> paths) {
         searchPaths = std::move(paths);
     }
-    const std::vector<std::filesystem::path>& SearchPaths() const { return searchPaths; }
     std::optional<std::filesystem::path> Resolve(std::string_view assetPath) const;
     std::optional<std::string> ReadText(std::string_view assetPath) const;
     // Asset paths of the files under a folder of every search path ("scenes", "templates").
     std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
-
-    void SetMediaInfoReader(std::unique_ptr<MediaInfoReader> reader) { media = std::move(reader); }
 
     // Media assets by path; nothing when the file does not exist. Loaded once, kept for the run.
     Sprite* LoadSprite(std::string_view assetPath);

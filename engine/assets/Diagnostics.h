@@ -26,7 +26,6 @@ public:
     const std::vector<Diagnostic>& All() const { return entries; }
     std::size_t Count() const { return entries.size(); }
     bool Empty() const { return entries.empty(); }
-    void Clear() { entries.clear(); }
     void AddListener(std::function<void(const Diagnostic&)> listener);
 
 private:

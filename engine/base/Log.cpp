@@ -49,9 +49,6 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::SetEnabled(bool enabled) {
     State().enabled = enabled;
 }
-bool Log::Enabled() {
-    return State().enabled;
-}
 void Log::SetEcho(bool echo) {
     State().echo = echo;
 }
@@ -66,9 +63,6 @@ void Log::StopCapture() {
 }
 const std::vector<LogEntry>& Log::Captured() {
     return State().captured;
-}
-std::vector<LogEntry> Log::TakeCaptured() {
-    return std::exchange(State().captured, {});
 }
 
 int Log::AddListener(Listener listener) {

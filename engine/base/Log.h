@@ -24,7 +24,6 @@ public:
     static void Write(LogLevel level, std::string_view text);
 
     static void SetEnabled(bool enabled);
-    static bool Enabled();
     // Print lines to stderr as they are written (the application's --log flag).
     static void SetEcho(bool echo);
 
@@ -32,7 +31,6 @@ public:
     static void StartCapture();
     static void StopCapture();
     static const std::vector<LogEntry>& Captured();
-    static std::vector<LogEntry> TakeCaptured();
 
     // Listeners see every line that is written (the trace uses one). Returns an id for removal.
     using Listener = std::function<void(const LogEntry&)>;

@@ -73,12 +73,6 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
             m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-}
-
 Matrix4x4 Matrix4x4::Inverse() const {
     // General 4x4 inverse by cofactors; degenerate matrices give the identity.
     const float* a = &m[0][0];

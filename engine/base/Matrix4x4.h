@@ -9,7 +9,6 @@ namespace engine {
 struct Matrix4x4 {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
-    static Matrix4x4 Identity() { return {}; }
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
                            float zFar);
@@ -18,9 +17,7 @@ struct Matrix4x4 {
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector3 MultiplyPoint(Vector3 p) const;     // with perspective divide
     Vector3 MultiplyPoint3x4(Vector3 p) const;  // affine
-    Vector3 MultiplyVector(Vector3 v) const;
     Matrix4x4 Inverse() const;
-    Vector3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
 };
 
 }  // namespace engine

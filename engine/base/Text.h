@@ -15,9 +15,6 @@ std::string Str(const Args&... args) {
     return out.str();
 }
 
-// Replaces every occurrence of `from` in `text` by `to`.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-
 std::vector<std::string> Split(std::string_view text, char separator);
 
 }  // namespace engine

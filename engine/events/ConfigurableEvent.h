@@ -41,12 +41,6 @@ public:
         T* self = &target;
         Append({[self, method](Args... a) { (self->*method)(a...); }, RefIdOf(target)});
     }
-    void RemoveAllListeners() { listeners.reset(); }
-    // Removes bound calls and listeners alike.
-    void Clear() {
-        RemoveAllListeners();
-        ClearBindings();
-    }
     std::size_t ListenerCount() const { return listeners ? listeners->size() : 0; }
     bool IsEmpty() const { return !HasBindings() && ListenerCount() == 0; }
 

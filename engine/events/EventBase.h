@@ -40,7 +40,6 @@ public:
     void SetBindings(std::vector<EventBinding> list);
     void AddBinding(EventBinding binding);
     bool HasBindings() const { return bindings && !bindings->empty(); }
-    void ClearBindings() { bindings.reset(); }
     // Takes the other event's bound calls (not its run-time listeners), as a copy of an object
     // does.
     void CopyBindingsFrom(const EventBase& other) { bindings = other.bindings; }

@@ -231,7 +231,6 @@ template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info(info) {}
-    TypeInfo& Info() { return info; }
 
     // Fields, properties and operations of `B` belong to this type too.
     template <class B>

@@ -74,10 +74,4 @@ const int* EnumInfo::Find(std::string_view valueName) const {
     return nullptr;
 }
 
-const std::string* EnumInfo::NameOf(int value) const {
-    for (const auto& [n, v] : values)
-        if (v == value) return &n;
-    return nullptr;
-}
-
 }  // namespace engine

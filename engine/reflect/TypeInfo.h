@@ -104,7 +104,6 @@ struct EnumInfo {
     std::vector<std::pair<std::string, int>> values;
 
     const int* Find(std::string_view valueName) const;
-    const std::string* NameOf(int value) const;
 };
 
 }  // namespace engine

@@ -76,11 +76,4 @@ std::vector<std::string> TypeRegistry::TypesNamed(std::string_view shortName) {
     return names;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::All() {
-    std::vector<const TypeInfo*> all;
-    for (const auto& t : TheRegistry().types)
-        all.push_back(t.get());
-    return all;
-}
-
 }  // namespace engine

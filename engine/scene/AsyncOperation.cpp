@@ -27,8 +27,4 @@ void AsyncOperation::Complete(bool succeeded, Object* result) const {
         callback(*this);
 }
 
-void AsyncOperation::SetProgress(float progress) const {
-    if (state && !state->done) state->progress = progress;
-}
-
 }  // namespace engine

@@ -19,7 +19,6 @@ public:
     bool IsValid() const { return static_cast<bool>(state); }
     bool IsDone() const { return state && state->done; }
     bool Succeeded() const { return state && state->done && state->succeeded; }
-    float Progress() const { return !state ? 0.0f : state->done ? 1.0f : state->progress; }
     // What the operation produced (a loaded asset, a created object), empty on failure.
     Object* Result() const { return state ? state->result.Get() : nullptr; }
 
@@ -28,7 +27,6 @@ public:
 
     // Engine side: finish the operation and tell its listeners.
     void Complete(bool succeeded, Object* result = nullptr) const;
-    void SetProgress(float progress) const;
 
     // `co_await operation;` inside a frame task waits until it is done.
     WaitUntil operator co_await() const {
@@ -39,7 +37,6 @@ private:
     struct State {
         bool done = false;
         bool succeeded = false;
-        float progress = 0.0f;
         Ref<Object> result;
         std::vector<std::function<void(const AsyncOperation&)>> callbacks;
     };

@@ -12,7 +12,6 @@ struct Registry {
     std::vector<Object*> objects = std::vector<Object*>(1, nullptr);
     std::vector<std::uint32_t> generations = std::vector<std::uint32_t>(1, 1);
     std::vector<std::uint32_t> free;
-    std::size_t live = 0;
 
     void Publish() { detail::liveGenerations = {generations.data(), generations.size()}; }
 };
@@ -45,7 +44,6 @@ ObjectId ObjectRegistry::Register(Object* object) {
         r.Publish();
     }
     r.objects[index] = object;
-    ++r.live;
     return {index, r.generations[index]};
 }
 
@@ -55,15 +53,10 @@ void ObjectRegistry::Unregister(ObjectId id) {
     r.objects[id.index] = nullptr;
     ++r.generations[id.index];
     r.free.push_back(id.index);
-    --r.live;
 }
 
 Object* ObjectRegistry::Resolve(ObjectId id) {
     return IsAlive(id) ? TheRegistry().objects[id.index] : nullptr;
-}
-
-std::size_t ObjectRegistry::LiveCount() {
-    return TheRegistry().live;
 }
 
 }  // namespace engine

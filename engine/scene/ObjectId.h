@@ -36,7 +36,6 @@ public:
                detail::liveGenerations.data[id.index] == id.generation;
     }
     static Object* Resolve(ObjectId id);
-    static std::size_t LiveCount();
 };
 
 }  // namespace engine

@@ -15,7 +15,6 @@ public:
     const std::string& Name() const { return name; }
     const std::string& File() const { return file; }
     bool IsPersistent() const { return persistent; }
-    bool IsLoaded() const { return loaded; }
     int Handle() const { return handle; }
     int RootCount() const { return static_cast<int>(roots.size()); }
     SceneObject& Root(int index) const { return *roots[static_cast<std::size_t>(index)]; }
@@ -33,7 +32,6 @@ private:
     std::string file;
     int handle;
     bool persistent;
-    bool loaded = true;
     std::vector<std::unique_ptr<SceneObject>> roots;
 };
 

@@ -33,7 +33,6 @@ public:
 
     // Reads the scene list; problems become diagnostics. False when it could not be read.
     bool LoadSceneList(const std::string& assetPath = "scenes/index.json");
-    void SetSceneList(std::vector<SceneListEntry> list) { sceneList = std::move(list); }
     const std::vector<SceneListEntry>& SceneList() const { return sceneList; }
     const SceneListEntry* FindInList(std::string_view name) const;
 

@@ -38,13 +38,6 @@ void SceneObject::SetActive(bool value) {
         world->Deactivate(*this);
 }
 
-int SceneObject::SiblingIndex() const {
-    const auto& list = parent ? parent->children : scene ? scene->roots : children;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
-    return 0;
-}
-
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (destroyed || newParent == parent) return;
     if (!scene || (newParent && !newParent->scene)) {

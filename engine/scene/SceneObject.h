@@ -36,7 +36,6 @@ public:
     SceneObject* Parent() const { return parent; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     SceneObject& Child(int index) const { return *children[static_cast<std::size_t>(index)]; }
-    int SiblingIndex() const;
     // Moves this object under `newParent` (nullptr: to the top of its scene). A parent inside
     // this object's own subtree is refused.
     void SetParent(SceneObject* newParent, bool worldPositionStays = true);
@@ -60,15 +59,6 @@ public:
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) found.push_back(t);
         return found;
-    }
-    // This object first, then its descendants depth-first; inactive ones only when asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
-        for (const auto& child : children)
-            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
     }
     SceneComponent* GetComponent(const TypeInfo& type) const;
     int ComponentCount() const { return static_cast<int>(components.size()); }

@@ -275,7 +275,6 @@ Scene& World::CreateScene(std::string name, std::string file) {
 void World::UnloadScene(Scene& scene) {
     while (!scene.roots.empty())
         Destroy(*scene.roots.front());
-    scene.loaded = false;
     auto it = std::find_if(loadedScenes.begin(), loadedScenes.end(),
                            [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
     if (it == loadedScenes.end()) return;

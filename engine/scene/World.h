@@ -125,7 +125,6 @@ public:
     Scene* ActiveScene() const { return activeScene; }
     void SetActiveScene(Scene* scene) { activeScene = scene; }
     Scene* FindScene(std::string_view name) const;
-    Scene* PersistentScene() const { return persistentScene; }
 
     // ---- Searches -------------------------------------------------------------------------
     // Visits the components of the loaded scenes depth-first; `visit` returns false to stop.

@@ -34,8 +34,6 @@ public:
     FrameTask& operator=(FrameTask&& other) noexcept;
     ~FrameTask();
 
-    bool IsValid() const { return static_cast<bool>(handle); }
-
     // Awaiting a task from inside another task runs it as a child.
     bool await_ready() const noexcept { return !handle || handle.done(); }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
