@@ -223,9 +223,8 @@ void AssetStore::ProcessDue() {
             p.operation.Complete(false);
             continue;
         }
-        Scene* scene = parent ? parent->GetScene() : world.ActiveScene();
-        if (!scene) scene = &world.CreateScene("Untitled", "");
-        SceneObject* instance = SceneReader::Instantiate(world, *source, *scene, parent);
+        SceneObject* instance =
+            SceneReader::Instantiate(world, *source, world.SceneFor(parent), parent);
         if (instance) {
             instance->SetSourceTemplate(p.path);
             ++references[p.path].instances;

@@ -1124,7 +1124,7 @@ SceneObject* SceneReader::Instantiate(World& world, const Template& source, Scen
     if (!root) return nullptr;
     scope.roots = {root.get()};
     builder.ResolveAll();
-    return &world.AttachRoot(scene, std::move(root), parent, false);
+    return &world.AttachRoot(scene, std::move(root), parent);
 }
 
 void SceneReader::ParseTemplate(World& world, Template& target, Diagnostics& diagnostics) {

@@ -57,13 +57,20 @@ void World::RemovePhaseHook(int id) {
 
 // ---- Objects ----------------------------------------------------------------------------------
 
+Scene& World::SceneFor(SceneObject* parent) {
+    if (parent) return *parent->scene;
+    return activeScene ? *activeScene : CreateScene("Untitled", "");
+}
+
+void World::ActivateIfShown(SceneObject& object) {
+    if (object.activeSelf && (!object.parent || object.parent->activeInHierarchy)) Activate(object);
+}
+
 SceneObject& World::CreateObject(std::string name, SceneObject* parent, bool withRect) {
-    Scene* scene = parent ? parent->scene : activeScene;
-    if (!scene) scene = &CreateScene("Untitled", "");
     std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name), withRect));
     SceneObject& ref = *object;
-    Insert(parent, *scene, std::move(object));
-    if (ref.activeSelf && (!parent || parent->activeInHierarchy)) Activate(ref);
+    Insert(parent, SceneFor(parent), std::move(object));
+    ActivateIfShown(ref);
     return ref;
 }
 
@@ -76,17 +83,11 @@ void World::AddDetachedChild(SceneObject& parent, std::unique_ptr<SceneObject> c
     parent.children.push_back(std::move(child));
 }
 
-SceneObject& World::AttachRoot(Scene& scene, std::unique_ptr<SceneObject> root, SceneObject* parent,
-                               bool worldPositionStays) {
+SceneObject& World::AttachRoot(Scene& scene, std::unique_ptr<SceneObject> root,
+                               SceneObject* parent) {
     SceneObject& ref = *root;
-    const Vector3 position = ref.transform->LocalPosition();
-    const Quaternion rotation = ref.transform->LocalRotation();
     Insert(parent, parent ? *parent->scene : scene, std::move(root));
-    if (worldPositionStays && parent) {
-        ref.transform->SetPosition(position);
-        ref.transform->SetRotation(rotation);
-    }
-    if (ref.activeSelf && (!parent || parent->activeInHierarchy)) Activate(ref);
+    ActivateIfShown(ref);
     return ref;
 }
 

@@ -94,13 +94,16 @@ public:
     // A new live object under `parent`, or at the top of the active scene.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr,
                               bool withRect = false);
+    // Where a new object under `parent` goes: the parent's scene, else the active one, else a
+    // new scene.
+    Scene& SceneFor(SceneObject* parent);
     // An object that belongs to no scene yet, for loaders: its components are not created
     // until it is attached with AttachRoot.
     std::unique_ptr<SceneObject> CreateDetachedObject(std::string name, bool withRect = false);
     void AddDetachedChild(SceneObject& parent, std::unique_ptr<SceneObject> child);
     // Puts a detached tree into a scene (under `parent` when given) and creates it if active.
     SceneObject& AttachRoot(Scene& scene, std::unique_ptr<SceneObject> root,
-                            SceneObject* parent = nullptr, bool worldPositionStays = false);
+                            SceneObject* parent = nullptr);
     // Puts the top-level objects of a loaded file into a scene, then creates them in order:
     // every object is in place (and found by searches) before the first Awake.
     void AttachRoots(Scene& scene, std::vector<std::unique_ptr<SceneObject>> roots);
@@ -197,6 +200,8 @@ private:
     void EnableComponent(SceneComponent& component);
     void DisableComponent(SceneComponent& component);
     void Activate(SceneObject& object);
+    // Creates a just-placed object if it is active in the hierarchy.
+    void ActivateIfShown(SceneObject& object);
     void Deactivate(SceneObject& object);
     void DestroyComponentNow(SceneComponent& component);
     std::unique_ptr<SceneObject> Detach(SceneObject& object);

@@ -98,19 +98,17 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
         for (const FieldInfo* f : type->AllFields())
             Remap(f->access(f->owner->Cast(*component)), *f->type, map);
 
-    Scene* scene = parent ? parent->scene : activeScene;
-    if (!scene) scene = &CreateScene("Untitled", "");
     const Vector3 position = original.transform->Position();
     const Quaternion rotation = original.transform->Rotation();
     const Vector3 scale = original.transform->LossyScale();
     SceneObject& placed = *root;
-    Insert(parent, *scene, std::move(root));
+    Insert(parent, SceneFor(parent), std::move(root));
     if (!parent || worldPositionStays) {
         placed.transform->SetPosition(position);
         placed.transform->SetRotation(rotation);
         if (!parent) placed.transform->SetLocalScale(scale);
     }
-    if (placed.activeSelf && (!parent || parent->activeInHierarchy)) Activate(placed);
+    ActivateIfShown(placed);
     return placed;
 }
 
