@@ -113,12 +113,6 @@ struct Context {
     }
 };
 
-SceneObject* SceneObjectOfObject(Object* o) {
-    if (auto* so = dynamic_cast<SceneObject*>(o)) return so;
-    if (auto* c = dynamic_cast<SceneComponent*>(o)) return &c->GetSceneObject();
-    return nullptr;
-}
-
 std::string TargetName(const std::type_info& type) {
     if (type == typeid(SceneObject)) return "scene object";
     if (type == typeid(Transform)) return "transform";
@@ -844,7 +838,7 @@ Object* Builder::ResolveSceneReference(const std::string& reference, const Conte
         }
         found = it->second;
         if (slash != std::string::npos) {
-            SceneObject* start = SceneObjectOfObject(found);
+            SceneObject* start = SceneObjectOf(found);
             found = start ? start->FindChild(reference.substr(slash + 1)) : nullptr;
         }
     } else if (reference[0] == '/') {
@@ -980,7 +974,7 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
             }
             target = ResolveSceneReference(it->get<std::string>(), ctx);
         }
-        SceneObject* object = SceneObjectOfObject(target);
+        SceneObject* object = SceneObjectOf(target);
         if (!object) {
             if (target || !ctx.base) Report(ctx, "a call needs a target object");
             continue;

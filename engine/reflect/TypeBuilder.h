@@ -34,12 +34,6 @@ namespace engine {
 
 // ---- ObjectCast: an object as the thing a reference of type T needs -----------------------
 
-inline SceneObject* SceneObjectOf(Object* o) {
-    if (auto* so = dynamic_cast<SceneObject*>(o)) return so;
-    if (auto* c = dynamic_cast<SceneComponent*>(o)) return &c->GetSceneObject();
-    return nullptr;
-}
-
 // A scene object stands for its transform and its components; a component for its object.
 template <class T>
 T* ObjectCast(Object* o) {

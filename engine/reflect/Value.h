@@ -16,14 +16,7 @@
 namespace engine {
 
 // An object reference inside a Value: reads as nothing once the object is gone.
-struct ObjectValue {
-    Object* object = nullptr;
-    ObjectId id;
-
-    ObjectValue() = default;
-    explicit ObjectValue(Object* o) : object(o), id(o ? o->Id() : ObjectId{}) {}
-    Object* Get() const { return object && ObjectRegistry::IsAlive(id) ? object : nullptr; }
-};
+using ObjectValue = Ref<Object>;
 
 // A dynamically typed value: arguments of bound calls, literals of scene data, properties.
 using Value = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3,

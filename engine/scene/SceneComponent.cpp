@@ -77,4 +77,10 @@ void SceneComponent::CancelInvoke() {
     GetWorld().CancelInvokes(*this);
 }
 
+SceneObject* SceneObjectOf(Object* o) {
+    if (auto* so = dynamic_cast<SceneObject*>(o)) return so;
+    if (auto* c = dynamic_cast<SceneComponent*>(o)) return &c->GetSceneObject();
+    return nullptr;
+}
+
 }  // namespace engine

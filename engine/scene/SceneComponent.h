@@ -96,6 +96,9 @@ private:
     bool wantsUpdate = true;
 };
 
+// The scene object an object stands for: itself, or the one a component sits on.
+SceneObject* SceneObjectOf(Object* o);
+
 // How the engine's services reach the protected notices of a component.
 struct ComponentDispatch {
     static void PointerDown(SceneComponent& c) { c.OnPointerDown(); }
