@@ -19,7 +19,8 @@ public:
     virtual bool PumpEvents(World& world) = 0;
     // Draws a draw list and shows it.
     virtual void Present(const DrawList& list) = 0;
-    // Writes what was last presented as a PNG. False with a log line when it cannot.
+    // Writes what was last presented as a PNG (headless runs). False with a log line when it
+    // cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
     // Sleeps until an event comes or `seconds` pass (the loop's idle wait).
     virtual void WaitForEvents(double seconds) = 0;

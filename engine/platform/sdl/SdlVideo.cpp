@@ -36,7 +36,6 @@ bool SdlVideo::Open() {
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
                                                    SDL_PIXELFORMAT_ARGB8888);
         renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
-        software = true;
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -54,7 +53,6 @@ bool SdlVideo::Open() {
         if (!renderer) {
             Log::Warning(Str("no hardware renderer (", SDL_GetError(), "); drawing in software"));
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-            software = true;
         }
     }
     if (!renderer) {
@@ -132,29 +130,21 @@ bool SdlVideo::PumpEvents(World& world) {
 
 void SdlVideo::Present(const DrawList& list) {
     drawer->Draw(list);
-    last = list;
     if (window) SDL_RenderPresent(renderer);
 }
 
 bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {
-    // Screenshots always come from the software renderer, so they are the same on every machine.
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(
-        0, options.windowWidth, options.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* soft = image ? SDL_CreateSoftwareRenderer(image) : nullptr;
-    bool ok = false;
-    if (soft) {
-        SDL_RenderSetLogicalSize(soft, options.screenWidth, options.screenHeight);
-        {
-            SdlDrawer offscreenDrawer(soft, assets, options.screenWidth, options.screenHeight);
-            offscreenDrawer.Draw(last);
-        }
-        SDL_RenderFlush(soft);
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        ok = IMG_SavePNG(image, file.string().c_str()) == 0;
-        SDL_DestroyRenderer(soft);
+    // Screenshots are the offscreen image the software renderer drew, so they are the same on
+    // every machine; a window's pixels depend on its graphics driver.
+    if (!offscreen) {
+        Log::Error(Str("cannot write the screenshot '", file.string(),
+                       "': screenshots are taken in headless runs"));
+        return false;
     }
-    if (image) SDL_FreeSurface(image);
+    SDL_RenderFlush(renderer);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const bool ok = IMG_SavePNG(offscreen, file.string().c_str()) == 0;
     if (!ok) Log::Error(Str("cannot write the screenshot '", file.string(), "': ", SDL_GetError()));
     return ok;
 }

@@ -40,7 +40,6 @@ public:
     void WaitForEvents(double seconds) override;
     int RefreshRate() const override;
 
-    bool IsSoftware() const { return software; }
     // Hands an address to the desktop (its browser or store app); false when it cannot.
     static bool OpenUrl(const std::string& address);
     // The window pixel a screen point (bottom-left origin) lands on.
@@ -58,10 +57,8 @@ private:
     SDL_Surface* offscreen = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawer> drawer;
-    bool software = false;
     bool subsystemsOpen = false;
     int touchFinger = -1;
-    DrawList last;
 };
 
 }  // namespace engine
