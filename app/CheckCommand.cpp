@@ -12,12 +12,10 @@ namespace app {
 int RunCheck(engine::World& world, std::ostream& out) {
     engine::Diagnostics& diagnostics = world.GetDiagnostics();
     world.Scenes().LoadSceneList();
-    int files = 1;
     for (const char* folder : {"scenes", "templates"}) {
         for (const std::string& file : world.Assets().ListFiles(folder, ".json")) {
             if (file == "scenes/index.json") continue;
             engine::SceneReader::Check(world, file, diagnostics);
-            ++files;
         }
     }
     // A template used many times reports the same problem once.

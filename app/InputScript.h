@@ -28,7 +28,6 @@ class InputReplay {
 public:
     explicit InputReplay(std::vector<ScriptedAction> actions) : actions(std::move(actions)) {}
     void Feed(engine::Input& input, double now);
-    bool Finished() const { return next >= actions.size(); }
     // Game seconds until the next action, or a very large number.
     double SecondsToNext(double now) const;
 

@@ -41,7 +41,6 @@ public:
     // The pointer went down (came up) during the current frame, anywhere on the screen.
     bool PressedThisFrame() const { return pressedThisFrame; }
     bool ReleasedThisFrame() const { return releasedThisFrame; }
-    const std::vector<PointerEvent>& FrameEvents() const { return frameEvents; }
     bool HasQueuedEvents() const { return !queued.empty(); }
 
     // Told of every pointer event of a frame, in order, during the input step.

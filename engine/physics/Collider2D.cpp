@@ -12,11 +12,6 @@ bool Collider2D::TakesPart() const {
     return IsActiveAndEnabled() && GetSceneObject().ActiveInHierarchy();
 }
 
-bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-    Shape2D shape;
-    return BuildWorldShape(shape) && shape.Contains(worldPoint);
-}
-
 void Collider2D::OnEnable() {
     ++activation;
     GetWorld().GetService<Physics2D>().Add(*this);

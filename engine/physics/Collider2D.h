@@ -27,7 +27,6 @@ public:
     // The outline in world space from the object's current placement; false when the collider
     // has no usable shape (it then touches nothing).
     virtual bool BuildWorldShape(Shape2D& out) const = 0;
-    bool OverlapPoint(Vector2 worldPoint) const;
 
     static void Describe(TypeBuilder<Collider2D>& t);
 

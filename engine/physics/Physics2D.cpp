@@ -35,12 +35,6 @@ void Physics2D::Add(Collider2D& collider) {
     listed.emplace_back(collider);
 }
 
-bool Physics2D::AreTouching(const Collider2D& a, const Collider2D& b) const {
-    return std::any_of(contacts.begin(), contacts.end(), [&](const Contact& c) {
-        return (c.a == &a && c.b == &b) || (c.a == &b && c.b == &a);
-    });
-}
-
 void Physics2D::UpdateContacts() {
     if (updating) return;  // a notice handler asking for an update gets the one in progress
     updating = true;

@@ -33,7 +33,6 @@ public:
     void UpdateContacts();
     // Contacts announced by the last update.
     std::size_t ContactCount() const { return contacts.size(); }
-    bool AreTouching(const Collider2D& a, const Collider2D& b) const;
 
 private:
     friend class Collider2D;

@@ -53,11 +53,8 @@ public:
         Canvas* canvas = nullptr;
     };
     Hit Raycast(Vector2 screen) const;
-    bool IsOverUi(Vector2 screen) const { return Raycast(screen).graphic != nullptr; }
     // False while every event system created so far is switched off.
     bool RoutingEnabled() const;
-    // The button the last press selected, if it is still there.
-    Button* SelectedButton() const { return selected.Get(); }
 
 private:
     friend class Button;
