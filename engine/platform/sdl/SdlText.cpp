@@ -16,13 +16,6 @@
 namespace engine {
 namespace {
 
-SDL_Color ToSdl(const Color& c) {
-    auto byte = [](float v) {
-        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
 std::string CacheKey(const DrawText& text, int boxWidth) {
     std::string key = Str(text.font ? text.font->Path() : "", '|', boxWidth, '|', text.scale, '|',
                           static_cast<int>(text.alignment), '|', text.wrap);

@@ -1,13 +1,23 @@
 #include "engine/platform/sdl/SdlTextures.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
 namespace engine {
+
+SDL_Color ToSdl(const Color& c) {
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -10,6 +11,10 @@ struct SDL_Texture;
 namespace engine {
 
 class AssetStore;
+struct Color;
+
+// A colour as SDL takes it: bytes, clamped and rounded.
+SDL_Color ToSdl(const Color& c);
 
 // A texture of `surface` in the renderers' own pixel layout (the software renderer's blitters are
 // many times faster between surfaces of one layout).
