@@ -36,8 +36,7 @@ bool SceneManager::LoadSceneList(const std::string& assetPath) {
             continue;
         }
         SceneListEntry e{entry["name"].get<std::string>(), entry["file"].get<std::string>()};
-        if (FindInList(e.name) ||
-            std::any_of(list.begin(), list.end(), [&](const auto& x) { return x.name == e.name; }))
+        if (std::any_of(list.begin(), list.end(), [&](const auto& x) { return x.name == e.name; }))
             diagnostics.Add(
                 {assetPath, "", "", where, Str("scene '", e.name, "' is listed twice")});
         if (!world.Assets().Resolve(e.file))
@@ -77,11 +76,8 @@ Scene* SceneManager::LoadSceneImmediately(std::string_view name, LoadSceneMode m
 
 Scene* SceneManager::LoadSceneFromText(std::string_view name, std::string_view json,
                                        std::string_view file, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) ReplaceLoadedScenes();
-    Scene& scene = world.CreateScene(std::string(name), std::string(file));
-    if (mode == LoadSceneMode::Single) world.SetActiveScene(&scene);
-    SceneReader::LoadSceneText(world, scene, json, file);
-    return Install(&scene, mode);
+    return LoadInto(std::string(name), std::string(file), mode,
+                    [&](Scene& scene) { SceneReader::LoadSceneText(world, scene, json, file); });
 }
 
 void SceneManager::AddSceneLoadedListener(std::function<void(const Scene&)> listener) {
@@ -115,17 +111,19 @@ Scene* SceneManager::Load(std::string_view name, LoadSceneMode mode) {
         return nullptr;
     }
     const SceneListEntry chosen = *entry;
-    if (mode == LoadSceneMode::Single) ReplaceLoadedScenes();
-    Scene& scene = world.CreateScene(chosen.name, chosen.file);
-    if (mode == LoadSceneMode::Single) world.SetActiveScene(&scene);
-    SceneReader::LoadSceneFile(world, scene, chosen.file);
-    return Install(&scene, mode);
+    return LoadInto(chosen.name, chosen.file, mode,
+                    [&](Scene& scene) { SceneReader::LoadSceneFile(world, scene, chosen.file); });
 }
 
-Scene* SceneManager::Install(Scene* scene, LoadSceneMode) {
+Scene* SceneManager::LoadInto(std::string name, std::string file, LoadSceneMode mode,
+                              const std::function<void(Scene&)>& read) {
+    if (mode == LoadSceneMode::Single) ReplaceLoadedScenes();
+    Scene& scene = world.CreateScene(std::move(name), std::move(file));
+    if (mode == LoadSceneMode::Single) world.SetActiveScene(&scene);
+    read(scene);
     for (const auto& listener : std::vector(loadedListeners))
-        listener(*scene);
-    return scene;
+        listener(scene);
+    return &scene;
 }
 
 bool SceneManager::Unload(std::string_view name) {
@@ -135,18 +133,19 @@ bool SceneManager::Unload(std::string_view name) {
             {"", "", "", "", Str("cannot unload scene '", name, "': it is not loaded")});
         return false;
     }
-    for (const auto& listener : std::vector(unloadedListeners))
-        listener(*scene);
-    world.UnloadScene(*scene);
+    Remove(*scene);
     return true;
+}
+
+void SceneManager::Remove(Scene& scene) {
+    for (const auto& listener : std::vector(unloadedListeners))
+        listener(scene);
+    world.UnloadScene(scene);
 }
 
 void SceneManager::ReplaceLoadedScenes() {
     for (Scene* scene : world.LoadedScenes()) {
-        if (scene->IsPersistent()) continue;
-        for (const auto& listener : std::vector(unloadedListeners))
-            listener(*scene);
-        world.UnloadScene(*scene);
+        if (!scene->IsPersistent()) Remove(*scene);
     }
 }
 

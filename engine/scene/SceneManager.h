@@ -67,8 +67,13 @@ private:
     };
 
     Scene* Load(std::string_view name, LoadSceneMode mode);
-    Scene* Install(Scene* scene, LoadSceneMode mode);
+    // Makes the scene (after the others go, in single mode), lets `read` fill it, then tells
+    // the listeners.
+    Scene* LoadInto(std::string name, std::string file, LoadSceneMode mode,
+                    const std::function<void(Scene&)>& read);
     bool Unload(std::string_view name);
+    // Tells the listeners, then unloads.
+    void Remove(Scene& scene);
     void ReplaceLoadedScenes();
 
     World& world;
