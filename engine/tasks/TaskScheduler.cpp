@@ -56,42 +56,34 @@ void TaskScheduler::End(TaskState& s) {
     if (iterating == 0) Compact();
 }
 
-void TaskScheduler::Stop(TaskHandle handle) {
-    auto it = byId.find(handle.id);
-    if (it == byId.end()) return;
-    TaskState& s = *it->second;
+// A running task ends when it next suspends; any other ends now.
+void TaskScheduler::RequestStop(TaskState& s) {
     if (s.running)
         s.stopRequested = true;
     else
         End(s);
 }
 
-void TaskScheduler::StopAll(const SceneComponent* owner) {
+void TaskScheduler::Stop(TaskHandle handle) {
+    if (auto it = byId.find(handle.id); it != byId.end()) RequestStop(*it->second);
+}
+
+void TaskScheduler::StopWhere(const std::function<bool(const TaskState&)>& which) {
     ++iterating;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         TaskState& s = *tasks[i];
-        if (s.ended || s.owner != owner) continue;
-        if (s.running)
-            s.stopRequested = true;
-        else
-            End(s);
+        if (!s.ended && which(s)) RequestStop(s);
     }
     --iterating;
     if (iterating == 0 && needsCompaction) Compact();
 }
 
+void TaskScheduler::StopAll(const SceneComponent* owner) {
+    StopWhere([owner](const TaskState& s) { return s.owner == owner; });
+}
+
 void TaskScheduler::StopEverything() {
-    ++iterating;
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        TaskState& s = *tasks[i];
-        if (s.ended) continue;
-        if (s.running)
-            s.stopRequested = true;
-        else
-            End(s);
-    }
-    --iterating;
-    if (iterating == 0 && needsCompaction) Compact();
+    StopWhere([](const TaskState&) { return true; });
 }
 
 bool TaskScheduler::IsRunning(TaskHandle handle) const {

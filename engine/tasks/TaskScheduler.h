@@ -74,6 +74,8 @@ public:
 private:
     void Resume(TaskState& state);
     void End(TaskState& state);
+    void RequestStop(TaskState& state);
+    void StopWhere(const std::function<bool(const TaskState&)>& which);
     void Compact();
 
     const Time& time;
