@@ -128,11 +128,20 @@ std::vector<LetterGroup> LetterGroups(const Catalog& cat, Lang lang) {
     return groups;
 }
 
-std::vector<LetterGroup> VowelGroups(const Catalog& cat, Lang lang) {
-    std::vector<LetterGroup> all = LetterGroups(cat, lang), out;
+std::vector<const Letter*> VowelLetters(const Catalog& cat, Lang lang) {
+    std::vector<const Letter*> out;
     for (const std::string& v : cat.vowels)
-        for (LetterGroup& g : all)
-            if (g.letter->letter == v) out.push_back(g);
+        for (const Letter& letter : cat.alphabet[int(lang)])
+            if (letter.letter == v) out.push_back(&letter);
+    return out;
+}
+
+std::vector<LetterGroup> VowelGroups(const Catalog& cat, Lang lang) {
+    const std::vector<LetterGroup> all = LetterGroups(cat, lang);
+    std::vector<LetterGroup> out;
+    for (const Letter* v : VowelLetters(cat, lang))
+        for (const LetterGroup& g : all)
+            if (g.letter == v) out.push_back(g);
     return out;
 }
 

@@ -34,6 +34,10 @@ std::string FirstLetterKey(const std::string& word, const std::vector<Letter>& a
 // with it, then those the catalog adds to it.
 std::vector<LetterGroup> LetterGroups(const Catalog& cat, Lang lang);
 
+// The vowels' letters of the language's alphabet, in the catalog's vowel order (which may differ
+// from the alphabet's).
+std::vector<const Letter*> VowelLetters(const Catalog& cat, Lang lang);
+
 // The groups of the vowels, in the catalog's vowel order.
 std::vector<LetterGroup> VowelGroups(const Catalog& cat, Lang lang);
 

@@ -159,26 +159,10 @@ void PlanColouring(PackPlan& plan) {
 void PlanEffects(PackPlan& plan) {
     for (const Effect& e : plan.cat.effects) {
         const std::string path = "effects/" + e.name + ".ogg";
-        if (e.phrase) {
-            const InstrumentSound s = *e.phrase;
-            std::string key = std::string(recipe::kInstrument) + "|" + plan.src.synthVersion + "|" +
-                              plan.src.soundfontStamp + "|" + std::to_string(s.program) + "|" +
-                              std::to_string(s.legato) + "|" + std::to_string(s.step);
-            for (int n : s.notes)
-                key += "," + std::to_string(n);
-            key += "|";
-            for (int n : s.drums)
-                key += "," + std::to_string(n);
-            plan.Add({path, key, [s, synth = plan.src.synth] { return InstrumentClip(s, synth); }});
-        } else {
-            const std::vector<CallSegment> segs = e.segments;
-            ordered_json key = ordered_json::array();
-            for (const CallSegment& c : segs)
-                key.push_back({c.at, c.dur, c.source, c.f0, c.formants, c.vibratoRate,
-                               c.vibratoDepth, c.tremoloRate, c.tremoloDepth, c.noise, c.gain});
-            plan.Add({path, std::string(recipe::kCall) + "|" + key.dump(),
-                      [segs] { return CallClip(segs); }});
-        }
+        if (e.phrase)
+            plan.AddInstrumentClip(path, *e.phrase);
+        else
+            plan.AddCallClip(path, e.segments);
     }
 }
 

@@ -117,32 +117,38 @@ std::string PackPlan::ThingVoice(Lang lang, const Thing& t) {
     return Voice(lang, "", t.id, t.word[int(lang)]);
 }
 
+void PackPlan::AddInstrumentClip(const std::string& path, const InstrumentSound& sound) {
+    std::string key = std::string(recipe::kInstrument) + "|" + src.synthVersion + "|" +
+                      src.soundfontStamp + "|" + std::to_string(sound.program) + "|" +
+                      std::to_string(sound.legato) + "|" + std::to_string(sound.step);
+    for (int n : sound.notes)
+        key += "," + std::to_string(n);
+    key += "|";
+    for (int n : sound.drums)
+        key += "," + std::to_string(n);
+    Add({path, key, [sound, synth = src.synth] { return InstrumentClip(sound, synth); }});
+}
+
+void PackPlan::AddCallClip(const std::string& path, const std::vector<CallSegment>& segments) {
+    ordered_json key = ordered_json::array();
+    for (const CallSegment& c : segments)
+        key.push_back({c.at, c.dur, c.source, c.f0, c.formants, c.vibratoRate, c.vibratoDepth,
+                       c.tremoloRate, c.tremoloDepth, c.noise, c.gain});
+    Add({path, std::string(recipe::kCall) + "|" + key.dump(),
+         [segments] { return CallClip(segments); }});
+}
+
 std::string PackPlan::ThingSound(const Thing& t) {
     const std::string path = paths::Sound(t.id);
     if (Has(path)) return path;
     if (t.sound) {
-        const InstrumentSound s = *t.sound;
-        std::string key = std::string(recipe::kInstrument) + "|" + src.synthVersion + "|" +
-                          src.soundfontStamp + "|" + std::to_string(s.program) + "|" +
-                          std::to_string(s.legato) + "|" + std::to_string(s.step);
-        for (int n : s.notes)
-            key += "," + std::to_string(n);
-        key += "|";
-        for (int n : s.drums)
-            key += "," + std::to_string(n);
-        Add({path, key, [s, synth = src.synth] { return InstrumentClip(s, synth); }});
+        AddInstrumentClip(path, *t.sound);
         return path;
     }
     if (!t.call.empty()) {
         auto it = cat.calls.find(t.call);
         if (it == cat.calls.end()) return src.Overridden(path) ? path : std::string();
-        const std::vector<CallSegment> segs = it->second;
-        ordered_json key = ordered_json::array();
-        for (const CallSegment& c : segs)
-            key.push_back({c.at, c.dur, c.source, c.f0, c.formants, c.vibratoRate, c.vibratoDepth,
-                           c.tremoloRate, c.tremoloDepth, c.noise, c.gain});
-        Add({path, std::string(recipe::kCall) + "|" + key.dump(),
-             [segs] { return CallClip(segs); }});
+        AddCallClip(path, it->second);
         return path;
     }
     return src.Overridden(path) ? path : std::string();

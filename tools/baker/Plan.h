@@ -32,6 +32,9 @@ public:
 
     void Add(Job job);
     void AddRecord(const std::string& path, const nlohmann::ordered_json& record);
+    // Synthesised clips, for thing sounds and effects alike.
+    void AddInstrumentClip(const std::string& path, const InstrumentSound& sound);
+    void AddCallClip(const std::string& path, const std::vector<CallSegment>& segments);
 
     // Media, added once each; each returns the path to reference.
     std::string Picture(const Thing& thing);

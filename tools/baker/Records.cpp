@@ -156,19 +156,12 @@ void Letters(Writer& w, Lang l) {
         std::vector<std::string> words;
         for (const LetterWord& lw : g.words)
             words.push_back(w.Word(l, lw, g.letter->key));
-        const std::string path = w.Array(In("letters", l, g.letter->key), words);
-        all.push_back(path);
-        if (std::find(w.cat.vowels.begin(), w.cat.vowels.end(), g.letter->letter) !=
-            w.cat.vowels.end())
-            vowels.push_back(path);
+        all.push_back(w.Array(In("letters", l, g.letter->key), words));
     }
-    // Vowels in the catalog's vowel order, which may differ from the alphabet's.
-    std::vector<std::string> ordered;
-    for (const std::string& v : w.cat.vowels)
-        for (const Letter& letter : w.cat.alphabet[int(l)])
-            if (letter.letter == v) ordered.push_back(In("letters", l, letter.key));
+    for (const Letter* v : VowelLetters(w.cat, l))
+        vowels.push_back(In("letters", l, v->key));
     w.ArrayX2(In("letters", l, "alphabet"), all);
-    w.ArrayX2(In("letters", l, "vowels"), ordered);
+    w.ArrayX2(In("letters", l, "vowels"), vowels);
 }
 
 void Puzzle(Writer& w) {
@@ -220,9 +213,8 @@ void Practice(Writer& w, Lang l) {
 
         std::vector<std::string> names;
         if (kind == "vowels") {
-            for (const std::string& v : cat.vowels)
-                for (const Letter& letter : cat.alphabet[int(l)])
-                    if (letter.letter == v) names.push_back(w.LetterTitle(l, letter));
+            for (const Letter* v : VowelLetters(cat, l))
+                names.push_back(w.LetterTitle(l, *v));
         } else if (kind == "alphabet") {
             for (const Letter& letter : cat.alphabet[int(l)])
                 names.push_back(w.LetterTitle(l, letter));
