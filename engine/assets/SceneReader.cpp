@@ -191,6 +191,14 @@ private:
     bool ReadColor(const Json& j, Color& out, const Context& ctx);
     bool ReadEnum(const Json& j, const ValueType& type, int& out, const Context& ctx);
     bool ReadLiteral(const Json& j, const ValueType& type, Value& out, const Context& ctx);
+    // A literal read as the field of type T it stands for would be.
+    template <class T>
+    bool ReadLiteralAs(const Json& j, const ValueType& type, Value& out, const Context& ctx) {
+        T v{};
+        if (!ReadValue(j, &v, type, ctx)) return false;
+        out = v;
+        return true;
+    }
     Object* ResolveSceneReference(const std::string& reference, const Context& ctx);
     Object* ResolveAsset(const Json& j, const ValueType& type, const Context& ctx);
     void ReadBindings(const Json& list, const ValueType& eventType, std::vector<EventBinding>& out,
@@ -746,53 +754,24 @@ bool Builder::ReadValue(const Json& j, void* storage, const ValueType& type, con
 bool Builder::ReadLiteral(const Json& j, const ValueType& type, Value& out, const Context& ctx) {
     switch (type.kind) {
         case ValueKind::Bool:
-            if (!j.is_boolean()) return Mismatch(ctx, "true or false", j);
-            out = j.get<bool>();
-            return true;
-        case ValueKind::Int: {
-            int v = 0;
-            if (!ReadValue(j, &v, type, ctx)) return false;
-            out = v;
-            return true;
-        }
+            return ReadLiteralAs<bool>(j, type, out, ctx);
+        case ValueKind::Int:
+        case ValueKind::Enum:
+            return ReadLiteralAs<int>(j, type, out, ctx);
         case ValueKind::Float:
-            if (!j.is_number()) return Mismatch(ctx, "a number", j);
-            out = j.get<float>();
-            return true;
+            return ReadLiteralAs<float>(j, type, out, ctx);
         case ValueKind::String:
             if (!j.is_string()) return Mismatch(ctx, "a text", j);
             out = j.get<std::string>();
             return true;
-        case ValueKind::Enum: {
-            int v = 0;
-            if (!ReadEnum(j, type, v, ctx)) return false;
-            out = v;
-            return true;
-        }
-        case ValueKind::Vector2: {
-            Vector2 v;
-            if (!ReadValue(j, &v, type, ctx)) return false;
-            out = v;
-            return true;
-        }
-        case ValueKind::Vector3: {
-            Vector3 v;
-            if (!ReadValue(j, &v, type, ctx)) return false;
-            out = v;
-            return true;
-        }
-        case ValueKind::Quaternion: {
-            Quaternion v;
-            if (!ReadValue(j, &v, type, ctx)) return false;
-            out = v;
-            return true;
-        }
-        case ValueKind::Color: {
-            Color v;
-            if (!ReadColor(j, v, ctx)) return false;
-            out = v;
-            return true;
-        }
+        case ValueKind::Vector2:
+            return ReadLiteralAs<Vector2>(j, type, out, ctx);
+        case ValueKind::Vector3:
+            return ReadLiteralAs<Vector3>(j, type, out, ctx);
+        case ValueKind::Quaternion:
+            return ReadLiteralAs<Quaternion>(j, type, out, ctx);
+        case ValueKind::Color:
+            return ReadLiteralAs<Color>(j, type, out, ctx);
         case ValueKind::AssetReference: {
             AssetReference reference;
             if (!ReadValue(j, &reference, type, ctx)) return false;
