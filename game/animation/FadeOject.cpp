@@ -3,13 +3,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/tween/TweenService.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/animation/Tweens.h"
 
 namespace Tumbalo::NewClass {
 
 void FadeOject::Awake() {
-    GetWorld().GetService<engine::TweenService>().Initialize();
+    game::Tweens(*this).Initialize();
 }
 
 void FadeOject::Fade(float value, float time) {
@@ -19,7 +19,7 @@ void FadeOject::Fade(float value, float time) {
                                          "': no canvasGroup to fade; nothing changes"));
         return;
     }
-    engine::TweenService& tweens = GetWorld().GetService<engine::TweenService>();
+    engine::TweenService& tweens = game::Tweens(*this);
     const engine::Ref<engine::CanvasGroup> faded = group;
     tweens.Sequence().Append(tweens.To<float>(
         *group, [faded] { return faded->Alpha(); }, [faded](float a) { faded->SetAlpha(a); }, value,

@@ -2,18 +2,12 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TweenService.h"
+#include "game/animation/Tweens.h"
 
 namespace Tumbalo::NewClass {
 
-namespace {
-engine::TweenService& Tweens(const engine::SceneComponent& c) {
-    return c.GetWorld().GetService<engine::TweenService>();
-}
-}  // namespace
-
 void MoveObject::Awake() {
-    Tweens(*this).Initialize();
+    game::Tweens(*this).Initialize();
     scale = GetTransform().LocalScale();
 }
 
@@ -28,7 +22,7 @@ void MoveObject::OnDisable() {
 
 void MoveObject::LinearMove(engine::Ref<engine::Transform> target) {
     if (!target) return;
-    engine::TweenService& tweens = Tweens(*this);
+    engine::TweenService& tweens = game::Tweens(*this);
     s = tweens.Sequence()
             .Append(tweens.Move(GetTransform(), target->Position(), durationMove)
                         .SetEase(engine::Ease::Linear))
@@ -37,7 +31,7 @@ void MoveObject::LinearMove(engine::Ref<engine::Transform> target) {
 
 void MoveObject::LinearMoveFrom(engine::Ref<engine::Transform> target) {
     if (!target) return;
-    Tweens(*this)
+    game::Tweens(*this)
         .Move(GetTransform(), target->Position(), durationMove)
         .SetEase(engine::Ease::Linear);
 }
@@ -46,7 +40,7 @@ void MoveObject::LinearMoveFrom(engine::Ref<engine::Transform> target) {
 // position. They agree for an object whose parent sits at the origin unturned and unscaled.
 void MoveObject::CurveMove(engine::Ref<engine::Transform> target) {
     if (!target) return;
-    engine::TweenService& tweens = Tweens(*this);
+    engine::TweenService& tweens = game::Tweens(*this);
     engine::Transform& own = GetTransform();
     const engine::Vector3 start = own.Position();
     s = tweens.Sequence()
@@ -58,7 +52,7 @@ void MoveObject::CurveMove(engine::Ref<engine::Transform> target) {
 
 void MoveObject::JumpMove(engine::Ref<engine::Transform> target) {
     if (!target) return;
-    Tweens(*this)
+    game::Tweens(*this)
         .Jump(GetTransform(), target->Position(), addPosition.y, 1, durationMove)
         .SetEase(engine::Ease::Linear);
 }
@@ -70,7 +64,7 @@ void MoveObject::SetPosition(engine::Ref<engine::Transform> target) {
 // The endless loops asked of the move count once inside the sequence; the sequence's own
 // endless loops repeat it, with the curve applied at both levels.
 void MoveObject::LoopLocalMove(engine::Vector3 targetPosition) {
-    engine::TweenService& tweens = Tweens(*this);
+    engine::TweenService& tweens = game::Tweens(*this);
     s = tweens.Sequence()
             .Append(tweens.LocalMove(GetTransform(), targetPosition, durationMove)
                         .SetEase(ease)
@@ -82,7 +76,7 @@ void MoveObject::LoopLocalMove(engine::Vector3 targetPosition) {
 // Inside a sequence without loops of its own the endless yoyo counts once: the object goes to
 // `pos1` and stays.
 void MoveObject::LoopMoveVector(engine::Vector3 pos1) {
-    engine::TweenService& tweens = Tweens(*this);
+    engine::TweenService& tweens = game::Tweens(*this);
     s = tweens.Sequence().Append(tweens.LocalMove(GetTransform(), pos1, durationMove)
                                      .SetEase(engine::Ease::Linear)
                                      .SetLoops(-1, engine::LoopType::Yoyo));

@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TweenService.h"
+#include "game/animation/Tweens.h"
 
 namespace Quirlo::NewClass::Utils::Events {
 
@@ -16,7 +16,7 @@ void MoveObjectAnimation::WarnNoTarget(const char* operation) const {
 
 void MoveObjectAnimation::MoveTo(engine::Ref<engine::Transform> target, float duration) {
     if (!target) return WarnNoTarget("MoveTo");
-    engine::TweenService& tweens = GetWorld().GetService<engine::TweenService>();
+    engine::TweenService& tweens = game::Tweens(*this);
     mySequence =
         tweens.Sequence().Append(tweens.Move(GetTransform(), target->Position(), duration, true)
                                      .SetEase(engine::Ease::Linear));

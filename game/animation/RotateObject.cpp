@@ -5,18 +5,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/TweenService.h"
+#include "game/animation/Tweens.h"
 
 namespace Tumbalo::NewClass {
 
-namespace {
-engine::TweenService& Tweens(const engine::SceneComponent& c) {
-    return c.GetWorld().GetService<engine::TweenService>();
-}
-}  // namespace
-
 void RotateObject::Awake() {
-    Tweens(*this).Initialize();
+    game::Tweens(*this).Initialize();
 }
 
 void RotateObject::OnDisable() {
@@ -42,13 +36,13 @@ bool RotateObject::HasTarget(const engine::Ref<engine::RectTransform>& target,
 void RotateObject::Rotate(engine::Ref<engine::RectTransform> target) {
     engine::Transform* turned = Turned("Rotate");
     if (!turned || !HasTarget(target, "Rotate")) return;
-    Tweens(*this).Rotate(*turned, target->Rotation(), time);
+    game::Tweens(*this).Rotate(*turned, target->Rotation(), time);
 }
 
 void RotateObject::LoopRotation(engine::Ref<engine::RectTransform> target) {
     engine::Transform* turned = Turned("LoopRotation");
     if (!turned || !HasTarget(target, "LoopRotation")) return;
-    Tweens(*this)
+    game::Tweens(*this)
         .Rotate(*turned, target->Rotation(), time)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetEase(engine::Ease::Linear);
@@ -57,7 +51,7 @@ void RotateObject::LoopRotation(engine::Ref<engine::RectTransform> target) {
 void RotateObject::LoopRotationVector(engine::Quaternion target) {
     engine::Transform* turned = Turned("LoopRotationVector");
     if (!turned) return;
-    engine::TweenService& tweens = Tweens(*this);
+    engine::TweenService& tweens = game::Tweens(*this);
     mySequence = tweens.Sequence()
                      .Append(tweens.Rotate(*turned, target, time))
                      .SetLoops(-1, loopType)
@@ -69,7 +63,7 @@ void RotateObject::LoopRotationVector(engine::Quaternion target) {
 void RotateObject::LoopRotationVector2(engine::Vector3 target) {
     engine::Transform* turned = Turned("LoopRotationVector2");
     if (!turned) return;
-    engine::TweenService& tweens = Tweens(*this);
+    engine::TweenService& tweens = game::Tweens(*this);
     mySequence =
         tweens.Sequence()
             .Append(tweens.LocalRotate(*turned, target, time).SetEase(ease).SetLoops(-1, loopType))

@@ -5,21 +5,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/TweenService.h"
+#include "game/animation/Tweens.h"
 #include "game/content/Vector3Data.h"
 
 namespace Tumbalo::NewClass {
-
-namespace {
-engine::TweenService& Tweens(const engine::SceneComponent& c) {
-    return c.GetWorld().GetService<engine::TweenService>();
-}
-}  // namespace
-
-void ScaleAnimation::Awake() {
-    const engine::Transform* rest = scaleRef ? scaleRef.Get() : &GetTransform();
-    scaleObject = rest->LocalScale();
-}
 
 void ScaleAnimation::OnDisable() {
     mySequence.Kill();
@@ -36,30 +25,11 @@ engine::Transform* ScaleAnimation::Scaled(const char* operation) const {
     return scaled;
 }
 
-// ---- Rest and punch ---------------------------------------------------------------------------
-
-void ScaleAnimation::ResetScale() {
-    GetTransform().SetLocalScale(scaleObject);
-    mySequence.Kill();
-    isScaling = keepScaling;
-}
-
-// The punch is not kept: PauseAnimation and deactivation do not reach it. A punch of no
-// duration makes no animation, so no reset follows.
-void ScaleAnimation::PunchScale(engine::Vector3 punch, float duration, int vibration,
-                                float elasticity) {
-    if (!isScaling) return;
-    ResetScale();
-    Tweens(*this)
-        .PunchScale(GetTransform(), punch, duration, vibration, elasticity)
-        .OnComplete(*this, [this] { ResetScale(); });
-}
-
 void ScaleAnimation::ScaleObjectLoopVector3(engine::Vector3 value) {
     ResetScale();
     engine::Transform* scaled = Scaled("ScaleObjectLoopVector3");
     if (!scaled) return;
-    engine::TweenService& tweens = Tweens(*this);
+    engine::TweenService& tweens = game::Tweens(*this);
     mySequence =
         tweens.Sequence()
             .Append(tweens.Scale(*scaled, value, duration).SetEase(ease).SetLoops(-1, loopType))
@@ -73,7 +43,7 @@ void ScaleAnimation::ScaleObjectLoopVector3(engine::Vector3 value) {
 void ScaleAnimation::AnimateTo(const char* operation, engine::Vector3 end) {
     engine::Transform* scaled = Scaled(operation);
     if (!scaled) return;
-    Tweens(*this).Scale(*scaled, end, duration).OnComplete(*this, [this, end] {
+    game::Tweens(*this).Scale(*scaled, end, duration).OnComplete(*this, [this, end] {
         if (engine::Transform* now = objectTransform.Get()) now->SetLocalScale(end);
     });
 }
@@ -91,7 +61,7 @@ void ScaleAnimation::ScaleObjectSetDataAnimation(engine::Ref<Vector3Data> scaleV
     if (!scaleValue) return Warn("ScaleObjectSetDataAnimation", "a scale preset");
     engine::Transform* scaled = Scaled("ScaleObjectSetDataAnimation");
     if (!scaled) return;
-    Tweens(*this)
+    game::Tweens(*this)
         .Scale(*scaled, scaleValue->SizeValue(), duration)
         .OnComplete(*this, [this, scaleValue] {
             engine::Transform* now = objectTransform.Get();
@@ -103,7 +73,7 @@ void ScaleAnimation::ScaleObjectAnimationByTransform(engine::Ref<engine::Transfo
     if (!scaleValue) return Warn("ScaleObjectAnimationByTransform", "a reference object");
     engine::Transform* scaled = Scaled("ScaleObjectAnimationByTransform");
     if (!scaled) return;
-    Tweens(*this).Scale(*scaled, scaleValue->LocalScale(), duration);
+    game::Tweens(*this).Scale(*scaled, scaleValue->LocalScale(), duration);
 }
 
 // ---- Set at once ------------------------------------------------------------------------------

@@ -1,32 +1,8 @@
 #include "game/animation/ScaleObjectAnimation.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Transform.h"
-#include "engine/tween/TweenService.h"
 
 namespace Quirlo::NewClass::Utils::Events {
-
-void ScaleObjectAnimation::Awake() {
-    const engine::Transform* rest = scaleRef ? scaleRef.Get() : &GetTransform();
-    scaleObject = rest->LocalScale();
-}
-
-void ScaleObjectAnimation::ResetScale() {
-    GetTransform().SetLocalScale(scaleObject);
-    mySequence.Kill();
-    isScaling = keepScaling;
-}
-
-// A punch of no duration makes no animation, so no reset follows.
-void ScaleObjectAnimation::PunchScale(engine::Vector3 punch, float duration, int vibration,
-                                      float elasticity) {
-    if (!isScaling) return;
-    ResetScale();
-    GetWorld()
-        .GetService<engine::TweenService>()
-        .PunchScale(GetTransform(), punch, duration, vibration, elasticity)
-        .OnComplete(*this, [this] { ResetScale(); });
-}
 
 void ScaleObjectAnimation::Describe(engine::TypeBuilder<ScaleObjectAnimation>& t) {
     using S = ScaleObjectAnimation;

@@ -4,13 +4,13 @@
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TweenService.h"
 #include "engine/ui/Button.h"
+#include "game/animation/Tweens.h"
 
 namespace Tumbalo::NewClass {
 
 void StressSquashAnimation::Awake() {
-    GetWorld().GetService<engine::TweenService>().Initialize();
+    game::Tweens(*this).Initialize();
     myTransform = GetTransform();
     if (!button) button = GetComponent<engine::Button>();
 }
@@ -23,7 +23,7 @@ void StressSquashAnimation::Animated() {
                                          "plays"));
         return;
     }
-    engine::TweenService& tweens = GetWorld().GetService<engine::TweenService>();
+    engine::TweenService& tweens = game::Tweens(*this);
     s = tweens.Sequence();
     if (engine::Button* locked = button.Get()) locked->SetInteractable(false);
     s.Append(tweens.PunchScale(*squashed, punch, duration, vibrato, elasticy))

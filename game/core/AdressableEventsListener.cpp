@@ -1,76 +1,79 @@
 #include "game/core/AdressableEventsListener.h"
 
+#include <utility>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "game/core/AdressableEvents.h"
-
-namespace {
-AdressableEvents* Hub() {
-    return AdressableEvents::instance.Get();
-}
-}  // namespace
 
 void AdressableEventsListener::Awake() {
     initialize.Invoke(GetSceneObject());
 }
 
+template <class... Args>
+void AdressableEventsListener::Forward(void (AdressableEvents::*route)(Args...), Args... args) {
+    if (AdressableEvents* hub = AdressableEvents::instance.Get()) (hub->*route)(std::move(args)...);
+}
+
 void AdressableEventsListener::GetObjectIntro(engine::Ref<engine::SceneObject> go) {
-    if (AdressableEvents* hub = Hub()) hub->SetIntroPref(go);
+    Forward(&AdressableEvents::SetIntroPref, go);
 }
 void AdressableEventsListener::GetObjectMainMenu(engine::Ref<engine::SceneObject> go) {
-    if (AdressableEvents* hub = Hub()) hub->SetMainMenuPref(go);
+    Forward(&AdressableEvents::SetMainMenuPref, go);
 }
 void AdressableEventsListener::GetObjectLearnMenu(engine::Ref<engine::SceneObject> go) {
-    if (AdressableEvents* hub = Hub()) hub->SetLearnMenuPref(go);
+    Forward(&AdressableEvents::SetLearnMenuPref, go);
 }
 void AdressableEventsListener::GetObjectLearnMenuButtons(engine::Ref<engine::SceneObject> go) {
-    if (AdressableEvents* hub = Hub()) hub->SetLearnMenuButtonsParentPref(go);
+    Forward(&AdressableEvents::SetLearnMenuButtonsParentPref, go);
 }
 void AdressableEventsListener::GetObjectLearnMenuButtonToList(engine::Ref<engine::SceneObject> go) {
-    if (AdressableEvents* hub = Hub()) hub->LearnMenuButtonsContentPref().push_back(go);
+    if (AdressableEvents* hub = AdressableEvents::instance.Get()) {
+        hub->LearnMenuButtonsContentPref().push_back(go);
+    }
 }
 
 void AdressableEventsListener::CallLoadIntroEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallLoadIntroEvent();
+    Forward(&AdressableEvents::CallLoadIntroEvent);
 }
 void AdressableEventsListener::CallRemoveIntroEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallRemoveIntroEvent();
+    Forward(&AdressableEvents::CallRemoveIntroEvent);
 }
 void AdressableEventsListener::CallLoadEventSystemEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallLoadEventSystemEvent();
+    Forward(&AdressableEvents::CallLoadEventSystemEvent);
 }
 void AdressableEventsListener::CallLoadMainMenuEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallLoadMainMenuEvent();
+    Forward(&AdressableEvents::CallLoadMainMenuEvent);
 }
 void AdressableEventsListener::CallSpawnMainMenuEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallSpawnMainMenuEvent();
+    Forward(&AdressableEvents::CallSpawnMainMenuEvent);
 }
 void AdressableEventsListener::CallEnableMainMenuEvent(bool value) {
-    if (AdressableEvents* hub = Hub()) hub->CallEnableMainMenuEvent(value);
+    Forward(&AdressableEvents::CallEnableMainMenuEvent, value);
 }
 void AdressableEventsListener::CallRemoveMainMenuEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallRemoveMainMenuEvent();
+    Forward(&AdressableEvents::CallRemoveMainMenuEvent);
 }
 void AdressableEventsListener::CallLoadLearnMenuEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallLoadLearnMenuEvent();
+    Forward(&AdressableEvents::CallLoadLearnMenuEvent);
 }
 void AdressableEventsListener::CallEnableLearnMenuEvent(bool value) {
-    if (AdressableEvents* hub = Hub()) hub->CallEnableLearnMenuEvent(value);
+    Forward(&AdressableEvents::CallEnableLearnMenuEvent, value);
 }
 void AdressableEventsListener::CallRemoveLearnMenuEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallRemoveLearnMenuEvent();
+    Forward(&AdressableEvents::CallRemoveLearnMenuEvent);
 }
 void AdressableEventsListener::CallLoadLearnMenuButtonsEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallLoadLearnMenuButtonsEvent();
+    Forward(&AdressableEvents::CallLoadLearnMenuButtonsEvent);
 }
 void AdressableEventsListener::CallParentingLearnMenuButtonsEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallParentingLearnMenuButtonsEvent();
+    Forward(&AdressableEvents::CallParentingLearnMenuButtonsEvent);
 }
 void AdressableEventsListener::CallRemoveLearnMenuButtonsEvent() {
-    if (AdressableEvents* hub = Hub()) hub->CallRemoveLearnMenuButtonsEvent();
+    Forward(&AdressableEvents::CallRemoveLearnMenuButtonsEvent);
 }
 void AdressableEventsListener::CallParentingLearnMenuButtonsContentEvent(
     engine::Ref<engine::SceneObject> go) {
-    if (AdressableEvents* hub = Hub()) hub->CallParentingLearnMenuButtonsContentEvent(go);
+    Forward(&AdressableEvents::CallParentingLearnMenuButtonsContentEvent, go);
 }
 
 void AdressableEventsListener::Describe(engine::TypeBuilder<AdressableEventsListener>& t) {

@@ -10,6 +10,8 @@ template <class T>
 class TypeBuilder;
 }
 
+class AdressableEvents;
+
 // On each screen template: when the created screen comes into existence it raises `initialize`
 // with its own object, which scene data binds to one of the hand-back operations. It also
 // forwards buttons to the hub. Every operation reaches the hub through AdressableEvents::instance
@@ -47,4 +49,8 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    template <class... Args>
+    static void Forward(void (AdressableEvents::*route)(Args...), Args... args);
 };

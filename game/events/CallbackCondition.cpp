@@ -1,15 +1,12 @@
 #include "game/events/CallbackCondition.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/events/CountToLimit.h"
 
 namespace Tumbalo::NewClass {
 
 void CallbackCondition::CallEvent() {
-    // An authored count at the top of the range would overflow; it already meets any limit.
-    if (i < INT32_MAX) ++i;
-    if (i < limit) return;
-    i = 0;
-    eventTrigger.Invoke();
+    if (game::CountToLimit(i, limit)) eventTrigger.Invoke();
 }
 
 void CallbackCondition::Describe(engine::TypeBuilder<CallbackCondition>& t) {

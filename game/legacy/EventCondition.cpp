@@ -1,15 +1,12 @@
 #include "game/legacy/EventCondition.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/events/CountToLimit.h"
 
 namespace Tumbalo::OldClass {
 
 void EventCondition::EventTrigger() {
-    // An authored count at the top of the range would overflow; it already meets any limit.
-    if (i < INT32_MAX) ++i;
-    if (i < limit) return;
-    i = 0;
-    eventTrigger.Invoke();
+    if (game::CountToLimit(i, limit)) eventTrigger.Invoke();
 }
 
 void EventCondition::Describe(engine::TypeBuilder<EventCondition>& t) {

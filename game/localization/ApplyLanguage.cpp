@@ -38,4 +38,13 @@ void ApplyLanguage(std::vector<engine::Ref<TranslateMe>>& list, int& depth,
     }
 }
 
+void CollectTranslateMe(const std::vector<TranslateMe*>& found, bool persistent,
+                        std::vector<engine::Ref<TranslateMe>>& scratch,
+                        std::vector<engine::Ref<TranslateMe>>& list) {
+    scratch.assign(found.begin(), found.end());
+    list.clear();
+    for (const engine::Ref<TranslateMe>& element : scratch)
+        if (element && element->isPersistent == persistent) list.push_back(element);
+}
+
 }  // namespace Tumbalo::NewClass

@@ -24,4 +24,10 @@ class TranslateMe;
 void ApplyLanguage(std::vector<engine::Ref<TranslateMe>>& list, int& depth,
                    const engine::SceneComponent& registry);
 
+// The fill step of both registries: `found` is kept in `scratch`, and `list` becomes, in that
+// order, the entries of `scratch` whose isPersistent equals `persistent`.
+void CollectTranslateMe(const std::vector<TranslateMe*>& found, bool persistent,
+                        std::vector<engine::Ref<TranslateMe>>& scratch,
+                        std::vector<engine::Ref<TranslateMe>>& list);
+
 }  // namespace Tumbalo::NewClass

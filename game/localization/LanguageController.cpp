@@ -12,11 +12,11 @@ engine::Ref<LanguageController> LanguageController::instance;
 
 void LanguageController::Awake() {
     instance = this;
-    TranslateList(nonPersistentElements);
+    ApplyLanguage(nonPersistentElements, applying, *this);
 }
 
 void LanguageController::ChangeLanguage() {
-    TranslateList(nonPersistentElements);
+    ApplyLanguage(nonPersistentElements, applying, *this);
 }
 
 void LanguageController::AddElementToList(engine::Ref<TranslateMe> translateMe) {
@@ -37,15 +37,8 @@ void LanguageController::GetTranslateMeResources() {
 }
 
 void LanguageController::Fill(const std::vector<TranslateMe*>& found) {
-    translateMeArray.assign(found.begin(), found.end());
-    nonPersistentElements.clear();
-    for (const engine::Ref<TranslateMe>& element : translateMeArray)
-        if (element && !element->isPersistent) nonPersistentElements.push_back(element);
+    CollectTranslateMe(found, false, translateMeArray, nonPersistentElements);
     translateMeArray.clear();
-}
-
-void LanguageController::TranslateList(std::vector<engine::Ref<TranslateMe>>& list) {
-    ApplyLanguage(list, applying, *this);
 }
 
 void LanguageController::Describe(engine::TypeBuilder<LanguageController>& t) {

@@ -38,7 +38,6 @@ private:
     void GetTranslateMe();
     void GetTranslateMeResources();
     void Fill(const std::vector<TranslateMe*>& found);
-    void TranslateList(std::vector<engine::Ref<TranslateMe>>& list);
 
     int applying = 0;
 };

@@ -10,7 +10,7 @@ namespace Tumbalo::NewClass {
 
 void LanguageControllerPersistent::Awake() {
     SetLanguageFromDevice();
-    TranslateList(persistentElements);
+    ApplyLanguage(persistentElements, applying, *this);
 }
 
 void LanguageControllerPersistent::SetLanguageFromDevice() {
@@ -27,19 +27,12 @@ void LanguageControllerPersistent::SetLanguageFromDevice() {
 }
 
 void LanguageControllerPersistent::ChangeLanguage() {
-    TranslateList(persistentElements);
+    ApplyLanguage(persistentElements, applying, *this);
 }
 
 void LanguageControllerPersistent::GetTranslateMe() {
-    const std::vector<TranslateMe*> found = GetWorld().FindAllLoaded<TranslateMe>();
-    translateMeArray.assign(found.begin(), found.end());
-    persistentElements.clear();
-    for (const engine::Ref<TranslateMe>& element : translateMeArray)
-        if (element && element->isPersistent) persistentElements.push_back(element);
-}
-
-void LanguageControllerPersistent::TranslateList(std::vector<engine::Ref<TranslateMe>>& list) {
-    ApplyLanguage(list, applying, *this);
+    CollectTranslateMe(GetWorld().FindAllLoaded<TranslateMe>(), true, translateMeArray,
+                       persistentElements);
 }
 
 void LanguageControllerPersistent::Describe(engine::TypeBuilder<LanguageControllerPersistent>& t) {

@@ -29,7 +29,6 @@ private:
     void SetLanguageFromDevice();
     // Rebuilds the list from every loaded persistent component, active or not.
     void GetTranslateMe();
-    void TranslateList(std::vector<engine::Ref<TranslateMe>>& list);
 
     int applying = 0;
 };

@@ -4,25 +4,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/practice/SceneObject.h"
 
 namespace Tumbalo::NewClass {
-
-void TranslateMeSceneObjectDataArray::ChangeLanguage(int languageIndex) {
-    this->languageIndex = languageIndex;
-    if (sceneObjectDataArrays.empty() || !GetSceneObject().ActiveSelf()) return;
-    if (!HasEntry(sceneObjectDataArrays.size(), languageIndex, "sceneObjectDataArrays")) return;
-    sceneObjectDataArray = sceneObjectDataArrays[static_cast<std::size_t>(languageIndex)];
-    if (selected) SetData();
-}
-
-void TranslateMeSceneObjectDataArray::LoadObject() {
-    if (!selected) return;
-    if (!HasEntry(sceneObjectDataArrays.size(), languageIndex, "sceneObjectDataArrays")) return;
-    sceneObjectDataArray = sceneObjectDataArrays[static_cast<std::size_t>(languageIndex)];
-    SetData();
-}
 
 void TranslateMeSceneObjectDataArray::SetData() {
     if (GetSceneObject().ActiveInHierarchy()) StartSetDataC();
@@ -40,29 +24,19 @@ engine::FrameTask TranslateMeSceneObjectDataArray::SetDataC() {
         if (i < records && i < sceneObjects.size()) {
             SceneObject* tile = sceneObjects[i].Get();
             const SceneObjectData* record = set->SceneObjectsData()[i].Get();
-            if (!tile)
+            if (!tile) {
                 Warn(engine::Str("sceneObjects[", i, "] is empty; that tile is left as it was"));
-            else if (!record)
+            } else if (!record) {
                 Warn(engine::Str(set->Path(), ": record ", i, " is empty; tile ", i,
                                  " is left as it was"));
-            else
-                Fill(*tile, *record);
+            } else {
+                WriteWord(*tile, record);
+                if (engine::Image* picture = TileImage(*tile)) picture->SetSprite(record->Image());
+                tile->SetAudioObjectClip(record->AudioObject());
+            }
         }
         co_await engine::WaitForEndOfFrame();
     }
-}
-
-void TranslateMeSceneObjectDataArray::Fill(SceneObject& tile, const SceneObjectData& record) const {
-    tile.SetAudioVoiceClip(record.AudioName());
-    if (engine::Text* label = tile.TextMesh().Get())
-        label->SetText(record.Text());
-    else
-        Warn(engine::Str("tile '", tile.GetSceneObject().Path(), "' has no textMesh for its word"));
-    if (engine::Image* picture = tile.Image().Get())
-        picture->SetSprite(record.Image());
-    else
-        Warn(engine::Str("tile '", tile.GetSceneObject().Path(), "' has no image for its picture"));
-    tile.SetAudioObjectClip(record.AudioObject());
 }
 
 void TranslateMeSceneObjectDataArray::Describe(

@@ -3,9 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/practice/SceneObject.h"
 
 namespace Tumbalo::NewClass {
@@ -26,21 +24,6 @@ void TranslateMeSceneObjectDataArrayofArray::DrawPicture() {
     const SceneObjectDataArray* set = sets[static_cast<std::size_t>(index)].Get();
     // An empty set draws 0, which then supplies no picture.
     index2 = engine::Random::Range(0, set ? static_cast<int>(set->SceneObjectsData().size()) : 0);
-}
-
-void TranslateMeSceneObjectDataArrayofArray::ChangeLanguage(int languageIndex) {
-    this->languageIndex = languageIndex;
-    if (sceneObjectDataArrays.empty() || !GetSceneObject().ActiveSelf()) return;
-    if (!HasEntry(sceneObjectDataArrays.size(), languageIndex, "sceneObjectDataArrays")) return;
-    sceneObjectDataArray = sceneObjectDataArrays[static_cast<std::size_t>(languageIndex)];
-    if (selected) SetData();
-}
-
-void TranslateMeSceneObjectDataArrayofArray::LoadObject() {
-    if (!selected) return;
-    if (!HasEntry(sceneObjectDataArrays.size(), languageIndex, "sceneObjectDataArrays")) return;
-    sceneObjectDataArray = sceneObjectDataArrays[static_cast<std::size_t>(languageIndex)];
-    SetData();
 }
 
 const SceneObjectData* TranslateMeSceneObjectDataArrayofArray::DrawnRecord() const {
@@ -85,21 +68,13 @@ void TranslateMeSceneObjectDataArrayofArray::SetData() {
             Warn(
                 engine::Str(set->Path(), ": record ", j, " is empty; tile ", i, " keeps its word"));
         } else {
-            tile->SetAudioVoiceClip(record ? record->AudioName() : nullptr);
-            if (engine::Text* label = tile->TextMesh().Get())
-                label->SetText(record ? record->Text() : std::string());
-            else
-                Warn(engine::Str("tile '", tile->GetSceneObject().Path(),
-                                 "' has no textMesh for its word"));
+            WriteWord(*tile, record);
         }
-        engine::Image* image = tile->Image().Get();
-        if (!image) {
-            Warn(engine::Str("tile '", tile->GetSceneObject().Path(),
-                             "' has no image for its picture"));
-        } else if (!hasPool) {
-            image->SetSprite(nullptr);
-        } else if (picture) {
-            image->SetSprite(picture->Image());
+        if (engine::Image* image = TileImage(*tile)) {
+            if (!hasPool)
+                image->SetSprite(nullptr);
+            else if (picture)
+                image->SetSprite(picture->Image());
         }
     }
 }

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Ref.h"
-#include "game/content/SceneObjectDataArray.h"
 #include "game/content/SceneObjectDataArrayX2.h"
-#include "game/localization/TranslateMe.h"
+#include "game/localization/TranslateMeTileFiller.h"
 
 namespace Tumbalo::NewClass {
-
-class SceneObject;
 
 // Fills every answer tile at once: tile i takes the word and voice of record i of the current
 // content set (extra tiles repeat the last record), and all tiles show the same picture, drawn
 // from a pool shared by both languages each time a filler of this kind is activated.
-class TranslateMeSceneObjectDataArrayofArray : public TranslateMe {
+class TranslateMeSceneObjectDataArrayofArray : public TranslateMeTileFiller {
 public:
     // Which set of the picture pool, and which record of it, supply the picture. Shared by
     // every filler of this kind: the last activated one's draw holds for all.
@@ -23,34 +18,17 @@ public:
     static constexpr int kFirstIndex = 3;
     static constexpr int kFirstIndex2 = 6;
 
-    std::vector<engine::Ref<SceneObject>> sceneObjects;
-    engine::Ref<SceneObjectDataArray> sceneObjectDataArray;
-    std::vector<engine::Ref<SceneObjectDataArray>> sceneObjectDataArrays;
     engine::Ref<SceneObjectDataArrayX2> sceneObjectDataArrayofArray;
-    bool selected = false;
-    // The language last told; 0 until told.
-    int languageIndex = 0;
 
-    const engine::Ref<SceneObjectDataArray>& GetSceneObjectDataArray() const {
-        return sceneObjectDataArray;
-    }
-    void SetSceneObjectDataArray(engine::Ref<SceneObjectDataArray> value) {
-        sceneObjectDataArray = value;
-    }
     const engine::Ref<SceneObjectDataArrayX2>& GetSceneObjectDataArrayofArray() const {
         return sceneObjectDataArrayofArray;
     }
     void SetSceneObjectDataArrayofArray(engine::Ref<SceneObjectDataArrayX2> value) {
         sceneObjectDataArrayofArray = value;
     }
-    bool Selected() const { return selected; }
-    void SetSelected(bool value) { selected = value; }
 
-    void ChangeLanguage(int languageIndex) override;
-    // When selected: shows the set of the language last told (not the current one read anew).
-    void LoadObject();
     // Writes every tile now.
-    void SetData();
+    void SetData() override;
 
     static void Describe(engine::TypeBuilder<TranslateMeSceneObjectDataArrayofArray>& t);
 
