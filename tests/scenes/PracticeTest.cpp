@@ -237,30 +237,30 @@ INSTANTIATE_TEST_SUITE_P(Practice, PracticeTest, ::testing::ValuesIn(Kinds()),
 // From the practice menu into a quiz, the language switched in the middle of the question, a
 // tile touched, and back to the menu, which now speaks English.
 TEST(PracticeJourneyTest, TheMenuOpensAQuizWhoseQuestionFollowsTheLanguageAndBackLeadsToTheMenu) {
-    HeadlessRun run("practice-journey", "--scene PracticeMenu --lang es --seconds 8.5 --seed 4",
-                    Tap(1.0, 1164, 465) + ", " +      // the numbers button
-                        Tap(3.4, 1787, 133) + ", " +  // the language, while the question is said
-                        Tap(5.8, kTileX[1], kTileY) + ", " + Tap(7.0, 133, 133));  // back
+    HeadlessRun run("practice-journey", "--scene PracticeMenu --lang es --seconds 9.5 --seed 4",
+                    Tap(1.0, 1164, 410) + ", " +      // the numbers button
+                        Tap(3.8, 1787, 133) + ", " +  // the language, while the question is said
+                        Tap(6.2, kTileX[1], kTileY) + ", " + Tap(7.4, 133, 133));  // back
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.Events("scene_loaded", "scene"),
               (Lines{"PracticeMenu", "PracticeNumbers", "PracticeMenu"}));
-    const auto menu = run.Clips("/TitleVoice");
+    const auto menu = run.Clips("/Voice");
     ASSERT_EQ(menu.size(), 2u);
     EXPECT_EQ(menu[0].clip, "voice/es/title/practiceMenu.ogg");
     EXPECT_EQ(menu[1].clip, "voice/en/title/practiceMenu.ogg");  // the language stayed
 
     // The button says its name, and its quiz opens once it is said.
-    const auto named = run.Clips("/Canvas/Kinds/Numbers");
+    const auto named = run.Clips("/Canvas/Numbers/Voice");
     ASSERT_EQ(named.size(), 1u);
     EXPECT_EQ(named[0].clip, "voice/es/title/practiceNumbers.ogg");
     const double opened = run.LoadedAt("PracticeNumbers");
-    EXPECT_NEAR(opened, named[0].time + 0.8, 0.05);
+    EXPECT_NEAR(opened, named[0].time + 1.0, 0.05);
 
     // The Spanish question is cut short by the switch and asked again in English at once.
     const auto said = run.Clips("/Practice/Quiz");
     ASSERT_GE(said.size(), 3u);
     EXPECT_EQ(said[0].clip, "voice/es/title/practice_numbers.ogg");
-    const auto click = run.Clips("/Practice/Canvas/Toggle");
+    const auto click = run.Clips("/Practice/Canvas/LanguageToggle");
     ASSERT_EQ(click.size(), 1u);
     const auto english = std::find_if(said.begin(), said.end(), [](const auto& s) {
         return s.clip.find("/en/") != std::string::npos;
