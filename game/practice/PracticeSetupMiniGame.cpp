@@ -79,12 +79,12 @@ void PracticeSetupMiniGame::SetupPracticeGame() {
         Report(problem);
         return;
     }
-    Ask(language);
+    Ask(language, true);
 }
 
-void PracticeSetupMiniGame::Ask(int language) {
+void PracticeSetupMiniGame::Ask(int language, bool say) {
     SetupTitle(language);
-    SayQuestion();
+    if (say) SayQuestion();
     askedLanguage = language;
     dealt.assign(sceneObjects.size(), Dealt{});
     switch (menuOptions) {
@@ -313,13 +313,14 @@ void PracticeSetupMiniGame::RefreshLanguage() {
         return;
     }
     StopAllTasks();
+    // Once answered, the question is only shown in the new language, not asked again.
     if (!Redeal(from, to)) {
-        Ask(to);
+        Ask(to, !winGame);
         return;
     }
     askedLanguage = to;
     WriteTitle(to);
-    SayQuestion();
+    if (!winGame) SayQuestion();
 }
 
 int PracticeSetupMiniGame::MapAnswer(int from, int to, int answer) const {

@@ -96,7 +96,9 @@ public:
     // Sets at once the scale of every tile that is not the right answer.
     void ScaleDownIncorrect(engine::Ref<Vector3Data> sizeValueDown);
     // Bound to the language change: the question on show is written, said and dealt again in
-    // the current language, the same answer asked on the same tiles.
+    // the current language, the same answer asked on the same tiles (a new question of the kind
+    // when the asked answer has no counterpart there). Once the right answer has been chosen it
+    // is only written again, not said.
     void RefreshLanguage();
 
     static void Describe(engine::TypeBuilder<PracticeSetupMiniGame>& t);
@@ -112,8 +114,9 @@ private:
         engine::Ref<SceneObjectData> thing;       // the thing, or the size's name
     };
 
-    // The question itself, once the gates are passed and the content is checked.
-    void Ask(int language);
+    // The question itself, once the gates are passed and the content is checked; `say` starts
+    // its voice.
+    void Ask(int language, bool say);
     void SetupTitle(int language);
     void WriteTitle(int language);
     void SayQuestion();

@@ -648,6 +648,21 @@ TEST_F(PracticeSetupMiniGameTest, ALetterTheOtherAlphabetLacksIsReplacedOrAskedA
     EXPECT_EQ(t.LogLines(), Lines{});
 }
 
+TEST_F(PracticeSetupMiniGameTest, OnceAnsweredTheQuestionIsRewrittenInTheNewLanguageButNotSaid) {
+    Load(3, Options::Animals);
+    game().SetupPracticeGame();
+    t.Advance(2);
+    game().SetWinGame(true);
+    audio().ClearRecord();
+    nc::Game::SetLanguageIndex(nc::Language::English);
+    game().RefreshLanguage();
+    t.Advance(2);
+    EXPECT_EQ(Title().rfind("en Animals", 0), 0u) << Title();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Parse(Word(i)).language, "en");
+    EXPECT_EQ(Started(0), Lines{});
+}
+
 TEST_F(PracticeSetupMiniGameTest, BeforeAnyQuestionALanguageChangeDoesNothing) {
     Load(3, Options::Vowels);
     const std::string shown = Shown();
