@@ -56,7 +56,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the running components belong to (the most recent one alive).
+    // The most recent world alive, for the static accessors of game code that have no world at
+    // hand (SingletonDataAsset::Instance). Engine code is handed its world; with two worlds alive
+    // this is only ever the newer one.
     static World* Current();
 
     Screen& GetScreen() { return screen; }
