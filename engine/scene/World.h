@@ -33,7 +33,7 @@ class DataAsset;
 class Scene;
 class SceneManager;
 
-// The frame steps services hook into, in frame order (see ARCHITECTURE.md, "Frame order").
+// The frame steps services hook into, in frame order (docs/ARCHITECTURE.md, "Frame order").
 enum class FramePhase { Input, Tween, Physics, Render };
 
 // The surface frames are drawn on, in pixels: the window, or the offscreen image of a
