@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -206,14 +207,21 @@ int RunGame(engine::World& world, const Options& options) {
 
     // Layout measures text with the font the backend draws it with.
     world.GetService<engine::UiService>().SetTextMetrics(session.platform->MakeTextMetrics());
-    // The rating link and the like leave the game through the system's browser.
-    engine::Platform& platform = *session.platform;
-    world.GetService<engine::Device>().SetUrlOpener(
-        [&platform](const std::string& address) { platform.OpenUrl(address); });
     // A window plays sound on the device; a headless run keeps the silent mixer, whose clock
     // makes every sound last exactly as long as it would.
     if (!headless)
         if (auto mixer = session.platform->OpenMixer(); mixer) audio.SetMixer(std::move(mixer));
+    // The rating link and the like leave the game through the system's browser; a headless run
+    // never launches one, it only records the address.
+    std::function<void(const std::string&)> record;
+    if (Trace* trace = session.trace.get())
+        record = trace->Guarded([trace](const std::string& url) { trace->UrlOpened(url); });
+    engine::Platform& platform = *session.platform;
+    world.GetService<engine::Device>().SetUrlOpener(
+        [record, headless, &platform](const std::string& address) {
+            if (record) record(address);
+            if (!headless) platform.OpenUrl(address);
+        });
     if (!world.Scenes().LoadSceneImmediately(first)) return 1;
     return headless ? session.RunHeadless() : session.RunWindow();
 }
