@@ -5,6 +5,7 @@
 #include "game/content/ContentTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
+#include "game/learn/LearnTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/practice/PracticeTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterLearnTypes();
 }
 
 }  // namespace game
