@@ -37,6 +37,9 @@ void SyllablesButton::PlaySound() {
 }
 
 void SyllablesButton::SetSize(engine::Vector2 size) {
+    // The alphabet sizes every syllable button, also those still waiting in a hidden row to be
+    // created: those take their own rectangle now.
+    if (!rectTransform) rectTransform = GetSceneObject().GetRectTransform();
     if (engine::RectTransform* rect = rectTransform.Get())
         rect->SetSizeDelta(size);
     else
