@@ -24,8 +24,6 @@
 namespace Tumbalo::NewClass::Learn::Alphabet {
 namespace {
 
-constexpr const char* kName = "AlphabetManager";
-
 const std::string& WordOf(const engine::Ref<ButtonOption>& button) {
     static const std::string none;
     const ButtonOption* b = button.Get();
@@ -48,7 +46,7 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 }  // namespace
 
 void AlphabetManager::Warn(std::string_view problem) const {
-    engine::Log::Warning(engine::Str(kName, " '", GetSceneObject().Path(), "': ", problem));
+    engine::Log::Warning(engine::Str("AlphabetManager '", GetSceneObject().Path(), "': ", problem));
 }
 
 template <class T>
@@ -82,12 +80,12 @@ void AlphabetManager::SelectedOption(engine::Ref<ButtonOption> button) {
         return;
     }
     if (ButtonOption* previous = selectedButton.Get()) {
-        previous->Paint(colorUnSelected, unSelectedButtonColor, kName);
+        previous->Paint(colorUnSelected, unSelectedButtonColor);
         if (TranslateMeSceneObjectDataArray* filler = previous->translateMe.Get())
             filler->SetSelected(false);
     }
     selectedButton = button;
-    letter->Paint(colorSelected, selectedButtonColor, kName);
+    letter->Paint(colorSelected, selectedButtonColor);
     if (TranslateMeSceneObjectDataArray* filler = letter->translateMe.Get()) {
         filler->SetSelected(true);
         filler->LoadObject();

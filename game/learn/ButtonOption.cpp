@@ -1,7 +1,5 @@
 #include "game/learn/ButtonOption.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/content/TitleDataArray.h"
@@ -14,14 +12,10 @@ void ButtonOption::CallOptionEvent() {
     optionEvent.Invoke();
 }
 
-void ButtonOption::Paint(engine::Color color, engine::ColorBlock& workingCopy,
-                         const char* controller) const {
+void ButtonOption::Paint(engine::Color color, engine::ColorBlock& workingCopy) const {
+    // An option without a button (the one list of a screen without choices) has nothing to mark.
     engine::Button* target = button.Get();
-    if (!target) {
-        engine::Log::Warning(engine::Str(controller, ": option '", GetSceneObject().Path(),
-                                         "' has no button; its colour stays as it is"));
-        return;
-    }
+    if (!target) return;
     workingCopy = target->Colors();
     workingCopy.normalColor = color;
     workingCopy.pressedColor = color;

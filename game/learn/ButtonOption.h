@@ -61,8 +61,8 @@ public:
 
     // For the screen controllers. Gives the button `color` as its normal and pressed colour,
     // keeping the rest of its block as it had it; the block given back is copied to
-    // `workingCopy`. Without a button nothing changes, and that is reported.
-    void Paint(engine::Color color, engine::ColorBlock& workingCopy, const char* controller) const;
+    // `workingCopy`. Without a button nothing changes.
+    void Paint(engine::Color color, engine::ColorBlock& workingCopy) const;
     // Sets or clears the `selected` flag of both fillers, each if present.
     void MarkFillers(bool selected) const;
 

@@ -19,8 +19,6 @@
 namespace Tumbalo::NewClass::Learn {
 namespace {
 
-constexpr const char* kName = "LearnManager";
-
 void Show(const engine::Ref<SceneObject>& tile, bool shown) {
     if (SceneObject* t = tile.Get()) t->GetSceneObject().SetActive(shown);
 }
@@ -39,7 +37,7 @@ int ThingsOf(const Filler& filler) {
 }  // namespace
 
 void LearnManager::Warn(std::string_view problem) const {
-    engine::Log::Warning(engine::Str(kName, " '", GetSceneObject().Path(), "': ", problem));
+    engine::Log::Warning(engine::Str("LearnManager '", GetSceneObject().Path(), "': ", problem));
 }
 
 void LearnManager::Awake() {
@@ -76,11 +74,11 @@ void LearnManager::SelectedOption(engine::Ref<ButtonOption> option) {
     for (const engine::Ref<ButtonOption>& other : unselectedButtons) {
         ButtonOption* b = other.Get();
         if (!b || b == chosen) continue;
-        b->Paint(colorUnSelected, unSelectedButtonColor, kName);
+        b->Paint(colorUnSelected, unSelectedButtonColor);
         b->MarkFillers(false);
     }
     selectedButton = option;
-    chosen->Paint(colorSelected, selectedButtonColor, kName);
+    chosen->Paint(colorSelected, selectedButtonColor);
     if (TranslateMeSceneObjectDataArray* filler = chosen->translateMe.Get()) {
         filler->SetSelected(true);
         filler->LoadObject();
@@ -103,14 +101,14 @@ void LearnManager::SelectedOptionIndex(int index) {
     for (const engine::Ref<ButtonOption>& other : unselectedButtons) {
         ButtonOption* b = other.Get();
         if (!b || b == chosen) continue;
-        b->Paint(colorUnSelected, unSelectedButtonColor, kName);
+        b->Paint(colorUnSelected, unSelectedButtonColor);
         b->MarkFillers(false);
     }
     if (!chosen) {
         Warn(engine::Str("unselectedButtons[", index, "] is empty; no option is marked"));
         return;
     }
-    chosen->Paint(colorSelected, selectedButtonColor, kName);
+    chosen->Paint(colorSelected, selectedButtonColor);
     chosen->MarkFillers(true);
     chosen->CallOptionEvent();
 }
