@@ -8,6 +8,8 @@
 #include "game/learn/LearnTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/menus/MenusTypes.h"
+#include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
 namespace game {
@@ -25,6 +27,8 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
     RegisterLearnTypes();
+    RegisterMenusTypes();
+    RegisterParentalTypes();
 }
 
 }  // namespace game
