@@ -56,8 +56,9 @@ void LearnManager::OnEnable() {
 void LearnManager::OnDisable() {
     if (sizeScreen) SizeFirstThree({normalSize, normalSize, normalSize}, "leaving the screen");
     if (SceneObject* tile = selectedObject.Get()) {
-        if (ScaleAnimation* scale = tile->GetComponent<ScaleAnimation>())
-            scale->ScaleObject(normalSize);
+        // A screen that never sizes its tiles has no normal size to give back.
+        ScaleAnimation* scale = normalSize ? tile->GetComponent<ScaleAnimation>() : nullptr;
+        if (scale) scale->ScaleObject(normalSize);
         ColourWord(*tile, colorUnSelected);
     }
     // The selection itself stays, so that coming back shows the same option.

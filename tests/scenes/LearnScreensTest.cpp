@@ -345,8 +345,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(LearnNavigation, BackLeadsToTheLearnMenuWhichIsAssembledAgainAndHomeToTheMainMenu) {
-    const Played run = Play("LearnShapes", "es", 5, {At(0.5, kBack), {2.5, 760, 420}});
+    // A tile touched before leaving is let go quietly.
+    const Played run =
+        Play("LearnShapes", "es", 5.5, {{0.5, 312, 448}, At(1.0, kBack), {3.0, 760, 420}});
     EXPECT_EQ(run.Loaded(), (Lines{"LearnShapes", "LearnMenu", "LearnAlphabet"}));
+    EXPECT_EQ(run.Warnings(), Lines{});
     const Played home = Play("LearnMenu", "es", 2, {At(0.8, kHome)});
     EXPECT_EQ(home.Loaded(), (Lines{"LearnMenu", "MainMenu"}));
 }
