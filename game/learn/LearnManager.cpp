@@ -1,5 +1,8 @@
 #include "game/learn/LearnManager.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
