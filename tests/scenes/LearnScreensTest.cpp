@@ -354,5 +354,27 @@ TEST(LearnNavigation, BackLeadsToTheLearnMenuWhichIsAssembledAgainAndHomeToTheMa
     EXPECT_EQ(home.Loaded(), (Lines{"LearnMenu", "MainMenu"}));
 }
 
+// As the game is played from its start: the long-lived Game of the boot scene serves every
+// learn scene (their own copies go at once), the learn menu is assembled again at every visit,
+// and the language chosen on one screen holds on the next.
+TEST(LearnNavigation, FromTheStartThroughTheLearnMenuTwiceWithTheLanguageKept) {
+    const Played run = Play("Boot", "es", 19,
+                            {{4.0, 960, 540},    // the intro, at a tap
+                             {6.0, 420, 570},    // the main menu's learn entry
+                             {9.0, 760, 420},    // the alphabet card
+                             At(12.0, kToggle),  // English
+                             At(13.0, kBack),
+                             {15.5, 1560, 420}});  // the colours card
+    EXPECT_EQ(run.Loaded(), (Lines{"Boot", "Intro", "MainMenu", "LearnMenu", "LearnAlphabet",
+                                   "LearnMenu", "LearnColors"}));
+    const Lines heard = run.Clips(7.0);
+    for (const char* clip : {"voice/es/title/learnMenu.ogg", "voice/es/title/learnMenuAlphabet.ogg",
+                             "voice/es/title/learnAlphabet.ogg", "voice/en/title/learnAlphabet.ogg",
+                             "voice/en/title/learnMenu.ogg", "voice/en/title/learnMenuColors.ogg",
+                             "voice/en/title/learnColors.ogg"})
+        EXPECT_TRUE(Contains(heard, clip)) << clip;
+    EXPECT_EQ(run.Warnings(), Lines{});
+}
+
 }  // namespace
 }  // namespace test
