@@ -204,6 +204,15 @@ TEST_F(ParentalGateTest, APassedGateRunsNothingAgainUntilANewActionIsInstalled) 
     EXPECT_EQ(Logged(), (Lines{"close", "close"}));
 }
 
+TEST_F(ParentalGateTest, AGateClosedWithoutAContactForgetsTheWaitingAction) {
+    ShowWith(0);
+    InstallAction();
+    Gate().CallCloseEvent();  // the close button
+    ShowWith(0);              // shown again by something that installs nothing
+    Join(ObjectType::Circle, ObjectType::Square);
+    EXPECT_EQ(actionRuns, 0);
+}
+
 TEST_F(ParentalGateTest, AContactWithAnythingButAShapeIsNotTheGatesBusiness) {
     ShowWith(0);
     InstallAction();
