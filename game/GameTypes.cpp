@@ -7,6 +7,7 @@
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/minigames/drag_drop/DragDropTypes.h"
 #include "game/practice/PracticeTypes.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterDragDropTypes();
 }
 
 }  // namespace game
