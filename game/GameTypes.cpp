@@ -7,7 +7,9 @@
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/menus/MenusTypes.h"
 #include "game/minigames/drag_drop/DragDropTypes.h"
+#include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
 namespace game {
@@ -25,6 +27,8 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
     RegisterDragDropTypes();
+    RegisterMenusTypes();
+    RegisterParentalTypes();
 }
 
 }  // namespace game

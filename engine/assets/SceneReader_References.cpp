@@ -110,13 +110,8 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
             Report(ctx, Str("'", j["type"].get<std::string>(), "' is not a data asset type"));
             return nullptr;
         }
-        // Every inline asset is a new one. Its text's address can repeat in a later load, and
-        // an asset kept under a key already taken would replace one that objects still hold.
-        const std::string written = Str(ctx.file, "#", ctx.objectPath, ":", ctx.component, ".",
-                                        ctx.field, "@", static_cast<const void*>(&j));
-        std::string key = written;
-        for (int n = 2; assets.FindDataAsset(key); ++n)
-            key = Str(written, "~", n);
+        const std::string key = Str(ctx.file, "#", ctx.objectPath, ":", ctx.component, ".",
+                                    ctx.field, "@", static_cast<const void*>(&j));
         DataAsset* asset = assets.Adopt(key, t->CreateDataAsset());
         Context inner = ctx;
         inner.component = t->Name();
