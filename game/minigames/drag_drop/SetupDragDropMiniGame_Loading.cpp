@@ -89,9 +89,9 @@ void SetupDragDropMiniGame::LoadOneAnimalPerKind(const std::vector<SceneObject*>
     }
     // Both languages are read at the drawn index, so each kind needs two lists of one length.
     for (const Kind& kind : kinds) {
-        const SceneObjectDataArray* es = kind.lists.size() == 2 ? kind.lists[0].Get() : nullptr;
-        const SceneObjectDataArray* en = kind.lists.size() == 2 ? kind.lists[1].Get() : nullptr;
-        if (!es || !en || es->SceneObjectsData().empty() ||
+        const SceneObjectDataArray* es = kind.lists.empty() ? nullptr : kind.lists[0].Get();
+        const SceneObjectDataArray* en = kind.lists.size() < 2 ? nullptr : kind.lists[1].Get();
+        if (kind.lists.size() != 2 || !es || !en || es->SceneObjectsData().empty() ||
             es->SceneObjectsData().size() != en->SceneObjectsData().size()) {
             warnings.Report(*this, engine::Str(kind.field,
                                                " needs a Spanish and an English list of the same "

@@ -443,6 +443,62 @@ INSTANTIATE_TEST_SUITE_P(Languages, OneAnimalPerKind, ::testing::Values("Spanish
 
 // ---- Broken scene data ----------------------------------------------------------------------
 
+struct BrokenContentCase {
+    const char* name;
+    const char* mode;
+    std::string content;  // the game's content fields, each preceded by a comma
+    const char* says;     // the part of the one warning that names the broken rule
+};
+
+void PrintTo(const BrokenContentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BrokenContent : public SetupDragDropMiniGameTest,
+                      public ::testing::WithParamInterface<BrokenContentCase> {};
+
+// Content that cannot be loaded leaves the authored pictures, at every layout, with one line.
+TEST_P(BrokenContent, LoadsNothingAndSaysWhatIsMissingOnce) {
+    const BrokenContentCase& c = GetParam();
+    Board board{.objects = 3, .places = 3, .mode = c.mode};
+    board.game = c.content;
+    Load(board);
+    t.Advance(1.2);
+    Land(0);
+    Land(0);
+    Land(0);  // a relayout loads again
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(PictureOf(i), "pictures/authored.png");
+        EXPECT_TRUE(Object(i).AudioClipsDrag().empty());
+    }
+    const Lines warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(c.says), std::string::npos) << warnings[0];
+}
+
+const std::string kGroups =
+    R"(, "sizesObjectsArray": { "type": "Tumbalo::NewClass::SceneObjectDataArrayX2",
+    "sceneObjectsDataArrayX2": [ )";
+const std::string kTwoPets = ", \"domesticAnimalsArray\": " + PerLanguage({"pet0", "pet1"}) +
+                             ", \"wildAnimalsArray\": " + PerLanguage({"wild0", "wild1"});
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Content, BrokenContent, ::testing::Values(
+    BrokenContentCase{"NoPictureGroups", "SameImage", "",
+                      "sizesObjectsArray needs at least one picture group but has none"},
+    BrokenContentCase{"AnEmptyPictureGroup", "SameImage", kGroups + List({}, "es") + " ] }",
+                      "sizesObjectsArray group 0 of 1 has no pictures"},
+    BrokenContentCase{"OneLanguageOfFarmAnimals", "SetupOneObject",
+                      ", \"farmAnimalsArray\": [ " + List({"farm0", "farm1"}, "es") + " ]" + kTwoPets,
+                      "farmAnimalsArray needs a Spanish and an English list of the same length with "
+                      "at least one animal but has 1 lists (2 and 0 animals)"},
+    BrokenContentCase{"FarmListsOfDifferentLengths", "SetupOneObject",
+                      ", \"farmAnimalsArray\": [ " + List({"farm0", "farm1"}, "es") + ", " +
+                          List({"farm0"}, "en") + " ]" + kTwoPets,
+                      "has 2 lists (2 and 1 animals)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST_F(SetupDragDropMiniGameTest, AnObjectWithoutItsComponentStopsTheStepsThatNeedItWithOneLine) {
     Board board{.objects = 2, .places = 2, .mode = "SameImage"};
     board.sceneObjects = R"("#obj0", "#log")";
