@@ -8,6 +8,7 @@
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/minigames/drag_drop/DragDropTypes.h"
 #include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterDragDropTypes();
     RegisterMenusTypes();
     RegisterParentalTypes();
 }
