@@ -9,6 +9,7 @@
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/minigames/drag_drop/DragDropTypes.h"
 #include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
     RegisterLearnTypes();
+    RegisterDragDropTypes();
     RegisterMenusTypes();
     RegisterParentalTypes();
 }
