@@ -5,9 +5,11 @@
 #include "game/content/ContentTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
+#include "game/learn/LearnTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/minigames/drag_drop/DragDropTypes.h"
 #include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
@@ -25,6 +27,8 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterLearnTypes();
+    RegisterDragDropTypes();
     RegisterMenusTypes();
     RegisterParentalTypes();
 }

@@ -5,7 +5,7 @@
 namespace Tumbalo::NewClass {
 
 // The kinds of question of the practice quiz; the value indexes the per-kind templates and
-// answer lists of the content.
+// answer lists of the content. Other games keep one as the topic of their screen.
 enum class Options : std::int32_t {
     Vowels = 0,
     Alphabet = 1,
