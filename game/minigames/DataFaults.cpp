@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/assets/Diagnostics.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
