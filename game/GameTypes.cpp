@@ -7,8 +7,10 @@
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/menus/MenusTypes.h"
 #include "game/minigames/bubbles/BubblesTypes.h"
 #include "game/minigames/guess_sound/GuessSoundTypes.h"
+#include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
 namespace game {
@@ -27,6 +29,8 @@ void RegisterGameTypes() {
     RegisterPracticeTypes();
     RegisterBubblesTypes();
     RegisterGuessSoundTypes();
+    RegisterMenusTypes();
+    RegisterParentalTypes();
 }
 
 }  // namespace game
