@@ -52,7 +52,7 @@ HeadlessRun RunHeadless(const std::string& arguments, const nlohmann::json& taps
                  ("tumbalo-" + std::filesystem::path(TUMBALO_BUILD_DIR).filename().string()) / name;
     std::filesystem::remove_all(run.folder);
     std::filesystem::create_directories(run.folder);
-    std::string command = std::string(TUMBALO_EXECUTABLE) + " --headless " + arguments +
+    std::string command = std::string(TUMBALO_EXECUTABLE) + " --headless --strict " + arguments +
                           " --screenshots " + (run.folder / "shots").string() + " --trace " +
                           (run.folder / "trace.jsonl").string();
     if (!taps.empty()) {

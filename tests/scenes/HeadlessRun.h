@@ -28,7 +28,8 @@ struct HeadlessRun {
     tumbalo::baker::Image ScreenshotAt(double time) const;
 };
 
-// Runs `tumbalo --headless <arguments> --screenshots ... --trace ...`, with `taps` (each
+// Runs `tumbalo --headless --strict <arguments> --screenshots ... --trace ...` (so a run with
+// any data problem ends with status 1), with `taps` (each
 // {"at": s, "tap": [x, y]}) as its input script when there are any.
 HeadlessRun RunHeadless(const std::string& arguments, const nlohmann::json& taps);
 
