@@ -28,9 +28,9 @@ struct HeadlessRun {
     tumbalo::baker::Image ScreenshotAt(double time) const;
 };
 
-// Runs `tumbalo --headless --strict <arguments> --screenshots ... --trace ...` (so a run with
-// any data problem ends with status 1), with `taps` (each
-// {"at": s, "tap": [x, y]}) as its input script when there are any.
+// Runs `tumbalo --headless --strict <arguments> --screenshots ... --trace ...`, so that any data
+// problem ends the run with status 1; `taps` (each {"at": s, "tap": [x, y]}) is its input
+// script when there are any.
 HeadlessRun RunHeadless(const std::string& arguments, const nlohmann::json& taps);
 
 struct Rgb {
