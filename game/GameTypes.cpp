@@ -9,6 +9,7 @@
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/minigames/bubbles/BubblesTypes.h"
+#include "game/minigames/drag_drop/DragDropTypes.h"
 #include "game/minigames/guess_sound/GuessSoundTypes.h"
 #include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterPracticeTypes();
     RegisterBubblesTypes();
     RegisterGuessSoundTypes();
+    RegisterDragDropTypes();
     RegisterMenusTypes();
     RegisterParentalTypes();
 }
