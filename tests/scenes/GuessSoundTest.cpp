@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "game/minigames/guess_sound/ButtonOption.h"
 #include "tests/scenes/HeadlessRun.h"
+#include "tests/support/TestWorld.h"
 
 namespace test {
 namespace {
@@ -112,6 +116,26 @@ TEST(GuessSoundLanguage, TheLanguageButtonSaysTheTitleAgainAndTheTilesNameInTheN
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[1]["source"], "/Names");
     EXPECT_TRUE(run.Started("voice/es/").size() == 1u) << "only the first title was Spanish";
+}
+
+// Once the title and the sound have been heard nothing moves, and a still stage costs nothing:
+// no task, delay or animation is left, before a win and again after the next question came.
+TEST(GuessSoundScene, AStillStageLeavesNothingToRunBeforeAndAfterAWin) {
+    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    ASSERT_NE(t.LoadListedScene("GuessSound"), nullptr);
+    t.Advance(6.0);
+    EXPECT_FALSE(t.world.HasScheduledWork());
+    for (int tile = 0; tile < 3; ++tile) {
+        auto* option = t.Find("Option" + std::to_string(tile))
+                           .GetComponent<Quirlo::NewClass::GuessSoundMiniGame::ButtonOption>();
+        if (option->IsCorrect())
+            t.world.GetService<engine::Input>().Tap(
+                {static_cast<float>(kTileX[tile]), static_cast<float>(1080 - kTileY)});
+    }
+    t.Advance(3.0);
+    EXPECT_TRUE(t.world.HasScheduledWork());  // the celebration, the next question coming
+    t.Advance(9.0);
+    EXPECT_FALSE(t.world.HasScheduledWork());
 }
 
 }  // namespace
