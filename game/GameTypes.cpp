@@ -5,6 +5,7 @@
 #include "game/content/ContentTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
+#include "game/learn/LearnTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterPracticeTypes();
     RegisterBubblesTypes();
     RegisterGuessSoundTypes();
+    RegisterLearnTypes();
     RegisterDragDropTypes();
     RegisterMenusTypes();
     RegisterParentalTypes();
