@@ -4,7 +4,7 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: play test build configure deps bench format clean
+.PHONY: play test build configure deps bench gallery format clean
 
 deps:
 	@scripts/deps.sh
@@ -23,6 +23,9 @@ test: build
 
 bench: build
 	@scripts/bench.sh $(BUILD)
+
+gallery: build
+	@scripts/gallery.sh $(BUILD)
 
 format:
 	@command -v clang-format >/dev/null || { echo "make format needs clang-format: apt-get install clang-format" >&2; exit 1; }
