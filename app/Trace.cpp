@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -36,6 +37,10 @@ Trace::~Trace() {
 
 void Trace::Screenshot(const std::filesystem::path& file) {
     Write("screenshot", "file", file.string());
+}
+
+void Trace::UrlOpened(const std::string& url) {
+    Write("url_opened", "url", url);
 }
 
 void Trace::Write(const std::string& event, const std::string& key, const std::string& value,

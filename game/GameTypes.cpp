@@ -7,6 +7,8 @@
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/menus/MenusTypes.h"
+#include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
 namespace game {
@@ -23,6 +25,8 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterMenusTypes();
+    RegisterParentalTypes();
 }
 
 }  // namespace game

@@ -6,11 +6,12 @@
 #include <sstream>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/DataAsset.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Text.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -33,6 +34,15 @@ std::string Key(AssetKind kind, std::string_view assetPath) {
 }
 
 }  // namespace
+
+AssetStore& World::Assets() {
+    if (!assets) assets = std::make_unique<AssetStore>(*this);
+    return static_cast<AssetStore&>(*assets);
+}
+
+std::vector<Object*> World::LoadedAssets() const {
+    return assets ? static_cast<const AssetStore&>(*assets).AllLoaded() : std::vector<Object*>{};
+}
 
 AssetStore::AssetStore(World& world)
     : world(world), media(std::make_unique<BasicMediaInfoReader>()) {}
@@ -120,6 +130,10 @@ Font* AssetStore::LoadFont(std::string_view assetPath) {
 }
 
 DataAsset* AssetStore::Adopt(std::string key, std::unique_ptr<DataAsset> asset) {
+    // Never replaces: a template instantiated again writes its inline assets under the same key,
+    // and the asset kept first may still be held by a live object (a copy that survives scene
+    // changes).
+    if (FindDataAsset(key)) key += Str("~", ++readoptions);
     DataAsset* result = asset.get();
     asset->path = key;
     loaded.insert_or_assign(Key(AssetKind::DataAsset, key), std::move(asset));

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/SceneReader.h"
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/WorldLoader.h"
 
 namespace engine {
 
@@ -16,18 +18,13 @@ class World;
 enum class LoadSceneMode { Single, Additive };
 enum class ThreadPriority { Low, BelowNormal, Normal, High };
 
-struct SceneListEntry {
-    std::string name;
-    std::string file;  // asset path of the scene file, e.g. "scenes/main_menu.json"
-};
-
 // Loads and unloads scenes by the names of the scene list (assets/scenes/index.json).
 //
 // A single-mode load asked "at once" replaces every loaded scene at the end of the frame in
 // which it was asked (objects marked to survive stay); its objects are created before the next
 // frame's Update. Asynchronous loads and unloads complete on a later frame, on the main thread,
 // and their operation reports done from then on.
-class SceneManager {
+class SceneManager final : public WorldLoader {
 public:
     explicit SceneManager(World& world) : world(world) {}
 
@@ -54,8 +51,8 @@ public:
     void AddSceneUnloadedListener(std::function<void(const Scene&)> listener);
 
     // Frame step 9: finish the loads and unloads that are due.
-    void ProcessDue();
-    bool HasPending() const { return !pending.empty(); }
+    void ProcessDue() override;
+    bool HasPending() const override { return !pending.empty(); }
 
 private:
     struct Pending {
