@@ -11,9 +11,9 @@
 namespace test {
 namespace {
 
-// Short names the game gives to two classes on purpose (the answer tile and the engine's object
-// are both "SceneObject"; the learn screens' option button and the guess-the-sound answer are
-// both "ButtonOption"); scene files write these in full.
+// Short names the game gives to two classes on purpose (the answer tile, the counting game's
+// draggable object and the engine's object are all "SceneObject"; the learn menu's and the
+// guess-the-sound game's option buttons are both "ButtonOption"); scene files write these in full.
 const std::set<std::string> kSharedShortNames = {"SceneObject", "ButtonOption"};
 
 std::string Joined(const std::vector<std::string>& names) {
