@@ -4,12 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-
-#include <vorbis/vorbisfile.h>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/VorbisMemory.h"
 
 namespace engine {
 namespace {
@@ -30,35 +28,30 @@ std::uint16_t LittleEndian16(const unsigned char* p) {
 
 }  // namespace
 
-bool BasicMediaInfoReader::ReadSprite(const std::filesystem::path& file, Sprite& sprite) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+bool BasicMediaInfoReader::ReadSprite(std::span<const unsigned char> bytes, Sprite& sprite) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(header.data(), kSignature, 8) != 0 || std::memcmp(&header[12], "IHDR", 4) != 0)
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+        std::memcmp(&bytes[12], "IHDR", 4) != 0)
         return false;
-    sprite.width = static_cast<int>(BigEndian32(&header[16]));
-    sprite.height = static_cast<int>(BigEndian32(&header[20]));
+    sprite.width = static_cast<int>(BigEndian32(&bytes[16]));
+    sprite.height = static_cast<int>(BigEndian32(&bytes[20]));
     return sprite.width > 0 && sprite.height > 0;
 }
 
-bool BasicMediaInfoReader::ReadClip(const std::filesystem::path& file, AudioClip& clip) {
-    std::ifstream in(file, std::ios::binary);
-    char magic[4];
-    if (!in.read(magic, 4)) return false;
-    in.close();
-    if (std::memcmp(magic, "OggS", 4) == 0) return ReadVorbis(file, clip);
-    if (std::memcmp(magic, "RIFF", 4) == 0) return ReadWav(file, clip);
+bool BasicMediaInfoReader::ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) {
+    if (bytes.size() < 4) return false;
+    if (std::memcmp(bytes.data(), "OggS", 4) == 0) return ReadVorbis(bytes, clip);
+    if (std::memcmp(bytes.data(), "RIFF", 4) == 0) return ReadWav(bytes, clip);
     return false;
 }
 
-bool BasicMediaInfoReader::ReadVorbis(const std::filesystem::path& file, AudioClip& clip) {
+bool BasicMediaInfoReader::ReadVorbis(std::span<const unsigned char> bytes, AudioClip& clip) {
     // The frame count comes from the granule position of the last page: exact, and read
     // without decoding the stream.
-    OggVorbis_File vf;
-    if (ov_fopen(file.c_str(), &vf) != 0) return false;
-    const vorbis_info* info = ov_info(&vf, -1);
-    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    VorbisMemory vorbis(bytes);
+    if (!vorbis.Open()) return false;
+    const vorbis_info* info = ov_info(&vorbis.File(), -1);
+    const ogg_int64_t total = ov_pcm_total(&vorbis.File(), -1);
     const bool ok = info && info->rate > 0 && info->channels > 0 && total > 0;
     if (ok) {
         clip.frames = total;
@@ -66,45 +59,59 @@ bool BasicMediaInfoReader::ReadVorbis(const std::filesystem::path& file, AudioCl
         clip.channels = info->channels;
         clip.decoded = true;
     }
-    ov_clear(&vf);
     return ok;
 }
 
-bool BasicMediaInfoReader::ReadWav(const std::filesystem::path& file, AudioClip& clip) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char riff[12];
-    if (!in.read(reinterpret_cast<char*>(riff), 12)) return false;
-    if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return false;
-    std::error_code error;
-    const auto fileSize = std::filesystem::file_size(file, error);
-    if (error) return false;
-    int blockAlign = 0;
-    while (in) {
-        unsigned char chunk[8];
-        if (!in.read(reinterpret_cast<char*>(chunk), 8)) return false;
+bool BasicMediaInfoReader::ReadWav(std::span<const unsigned char> bytes, AudioClip& clip) {
+    const WavLayout wav = ReadWavLayout(bytes);
+    if (!wav.ok) return false;
+    clip.channels = wav.channels;
+    clip.frequency = wav.frequency;
+    clip.frames =
+        static_cast<std::int64_t>(wav.dataSize / static_cast<std::size_t>(wav.blockAlign));
+    clip.decoded = clip.frames > 0;
+    return clip.decoded;
+}
+
+WavLayout ReadWavLayout(std::span<const unsigned char> bytes) {
+    WavLayout wav;
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return wav;
+    bool haveFormat = false;
+    for (std::size_t at = 12; bytes.size() - at >= 8;) {
+        const unsigned char* chunk = bytes.data() + at;
         const std::uint32_t size = LittleEndian32(chunk + 4);
+        at += 8;
+        const std::size_t left = bytes.size() - at;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return false;
-            clip.channels = LittleEndian16(fmt + 2);
-            clip.frequency = static_cast<int>(LittleEndian32(fmt + 4));
-            blockAlign = LittleEndian16(fmt + 12);
-            in.seekg(size - 16 + (size & 1u), std::ios::cur);
+            if (size < 16 || left < 16) return wav;
+            const unsigned char* fmt = bytes.data() + at;
+            wav.format = LittleEndian16(fmt);
+            wav.channels = LittleEndian16(fmt + 2);
+            wav.frequency = static_cast<int>(LittleEndian32(fmt + 4));
+            wav.blockAlign = LittleEndian16(fmt + 12);
+            wav.bitsPerSample = LittleEndian16(fmt + 14);
+            // The extensible header names the real format in the first bytes of its GUID.
+            if (wav.format == 0xFFFE && size >= 40 && left >= 40)
+                wav.format = LittleEndian16(fmt + 24);
+            haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (blockAlign <= 0 || clip.frequency <= 0 || clip.channels <= 0) return false;
+            if (!haveFormat || wav.blockAlign <= 0 || wav.frequency <= 0 || wav.channels <= 0)
+                return wav;
             // Writers that stream to a pipe leave the size unknown (0xFFFFFFFF): the samples
             // then run to the end of the file.
-            const auto at = static_cast<std::uintmax_t>(in.tellg());
-            const std::uintmax_t present = fileSize > at ? fileSize - at : 0;
-            clip.frames = static_cast<std::int64_t>(std::min<std::uintmax_t>(size, present) /
-                                                    static_cast<std::uintmax_t>(blockAlign));
-            clip.decoded = clip.frames > 0;
-            return clip.decoded;
-        } else {
-            in.seekg(size + (size & 1u), std::ios::cur);
+            wav.dataAt = at;
+            wav.dataSize = std::min<std::size_t>(size, left);
+            wav.dataSize -= wav.dataSize % static_cast<std::size_t>(wav.blockAlign);
+            wav.ok = true;
+            return wav;
         }
+        const std::uint64_t skip = std::uint64_t{size} + (size & 1u);
+        if (skip > left) return wav;
+        at += static_cast<std::size_t>(skip);
     }
-    return false;
+    return wav;
 }
 
 }  // namespace engine

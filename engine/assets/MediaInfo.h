@@ -1,31 +1,46 @@
 #pragma once
 
-#include <filesystem>
+#include <cstddef>
+#include <span>
 
 namespace engine {
 
 class AudioClip;
 class Sprite;
 
+// Where a WAV file keeps its samples and how they are laid out; `ok` when it has a format and
+// a data chunk (the data then lies inside the bytes, a whole number of frames).
+struct WavLayout {
+    bool ok = false;
+    int format = 0;  // 1 integer PCM, 3 floating point
+    int channels = 0;
+    int frequency = 0;
+    int blockAlign = 0;
+    int bitsPerSample = 0;
+    std::size_t dataAt = 0;
+    std::size_t dataSize = 0;
+};
+WavLayout ReadWavLayout(std::span<const unsigned char> bytes);
+
 // Reads what the engine needs to know of a media file without decoding it for playback or
 // drawing: a picture's size, a sound's exact frame count.
 class MediaInfoReader {
 public:
     virtual ~MediaInfoReader() = default;
-    virtual bool ReadSprite(const std::filesystem::path& file, Sprite& sprite) = 0;
-    virtual bool ReadClip(const std::filesystem::path& file, AudioClip& clip) = 0;
+    virtual bool ReadSprite(std::span<const unsigned char> bytes, Sprite& sprite) = 0;
+    virtual bool ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) = 0;
 };
 
 // Built in: PNG headers; WAV headers and Ogg Vorbis streams (told apart by their first bytes).
 // A clip is readable when it holds at least one frame.
 class BasicMediaInfoReader : public MediaInfoReader {
 public:
-    bool ReadSprite(const std::filesystem::path& file, Sprite& sprite) override;
-    bool ReadClip(const std::filesystem::path& file, AudioClip& clip) override;
+    bool ReadSprite(std::span<const unsigned char> bytes, Sprite& sprite) override;
+    bool ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) override;
 
 private:
-    static bool ReadVorbis(const std::filesystem::path& file, AudioClip& clip);
-    static bool ReadWav(const std::filesystem::path& file, AudioClip& clip);
+    static bool ReadVorbis(std::span<const unsigned char> bytes, AudioClip& clip);
+    static bool ReadWav(std::span<const unsigned char> bytes, AudioClip& clip);
 };
 
 }  // namespace engine

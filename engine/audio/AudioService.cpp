@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/assets/AssetStore.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentMixer.h"
@@ -90,7 +89,6 @@ void AudioService::Play(AudioSource& source, AudioClip& clip) {
 
     MixerStart start;
     start.clip = &clip;
-    start.file = world.Assets().Resolve(clip.Path()).value_or(std::filesystem::path());
     start.volume = source.volume;
     start.mute = source.mute;
     start.loop = source.playingLoop;

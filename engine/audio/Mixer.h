@@ -1,16 +1,13 @@
 #pragma once
 
-#include <filesystem>
-
 namespace engine {
 
 class AudioClip;
 
 // What a channel starts playing.
 struct MixerStart {
-    const AudioClip* clip = nullptr;
-    std::filesystem::path file;  // where the clip's file is, for a backend that decodes it
-    float volume = 1.0f;         // 0..1
+    const AudioClip* clip = nullptr;  // its asset path is where a backend reads the sound
+    float volume = 1.0f;              // 0..1
     bool mute = false;
     bool loop = false;
 };

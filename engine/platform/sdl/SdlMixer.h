@@ -1,44 +1,35 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/audio/Mixer.h"
-
-struct Mix_Chunk;
+#include "engine/audio/SoftwareMixer.h"
 
 namespace engine {
 
-// Plays the audio service's channels on the sound device: one mixing channel per audio source,
-// clips decoded once per file. It only renders; the service's clock decides when a sound ends.
+class AssetStore;
+
+// The engine's software mixer on SDL's audio device: the device's callback pulls the mixed
+// stream. It only renders; the audio service's clock decides when a sound ends.
 class SdlMixer final : public Mixer {
 public:
     // Nothing (and a log line) when there is no sound device.
-    static std::unique_ptr<SdlMixer> Create();
+    static std::unique_ptr<SdlMixer> Create(const AssetStore& assets);
     ~SdlMixer() override;
 
-    void Start(int channel, const MixerStart& start) override;
-    void Stop(int channel) override;
-    void SetMute(int channel, bool mute) override;
-    void SetVolume(int channel, float volume) override;
-    void Release(int channel) override;
+    void Start(int channel, const MixerStart& start) override { mixer.Start(channel, start); }
+    void Stop(int channel) override { mixer.Stop(channel); }
+    void SetMute(int channel, bool mute) override { mixer.SetMute(channel, mute); }
+    void SetVolume(int channel, float volume) override { mixer.SetVolume(channel, volume); }
+    void Release(int channel) override { mixer.Release(channel); }
 
 private:
-    SdlMixer() = default;
-    int MixChannel(int channel);
-    void ApplyVolume(int channel);
+    SdlMixer(const AssetStore& assets, int frequency);
+    static void Pull(void* self, unsigned char* stream, int length);
 
-    struct Channel {
-        int mix = -1;
-        float volume = 1.0f;
-        bool mute = false;
-    };
-    std::map<int, Channel> channels;
-    std::vector<int> freeMixChannels;
-    int allocated = 0;
-    std::map<std::string, Mix_Chunk*> chunks;
+    SoftwareMixer mixer;
+    std::uint32_t device = 0;
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ bool SdlPlatform::PumpEvents(World& world) {
 }
 
 std::unique_ptr<Mixer> SdlPlatform::OpenMixer() {
-    return SdlMixer::Create();
+    return SdlMixer::Create(assets);
 }
 
 std::unique_ptr<TextMetrics> SdlPlatform::MakeTextMetrics() {

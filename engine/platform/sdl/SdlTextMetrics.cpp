@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "engine/assets/AssetStore.h"
@@ -35,8 +36,13 @@ TTF_Font* SdlTextMetrics::Open(const std::string& assetPath, int pixels) const {
     const auto key = std::make_pair(assetPath, pixels);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     TTF_Font* font = nullptr;
-    if (const auto file = assets.Resolve(assetPath))
-        font = TTF_OpenFont(file->string().c_str(), pixels);
+    // The file is read once; every size opens its face from those bytes, which stay alive as
+    // long as the fonts.
+    auto face = faces.find(assetPath);
+    if (face == faces.end()) face = faces.emplace(assetPath, assets.Read(assetPath)).first;
+    if (const auto& bytes = face->second)
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size)), 1,
+                              pixels);
     if (!font && assetPath != kDefaultFont) return Open(kDefaultFont, pixels);
     if (!font) Log::Warning(Str("no font to draw text with ('", assetPath, "'): ", TTF_GetError()));
     fonts.emplace(key, font);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "engine/assets/AssetData.h"
 #include "engine/ui/TextMetrics.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -13,7 +15,8 @@ namespace engine {
 class AssetStore;
 
 // Text measured with the real font, so the UI's layout and the drawn text wrap at the same
-// words. Fonts open at whole pixel sizes, one per (file, size), kept for the run.
+// words. Fonts open at whole pixel sizes, one per (file, size), kept for the run; each file is
+// read once.
 class SdlTextMetrics final : public TextMetrics {
 public:
     static constexpr const char* kDefaultFont = "fonts/Andika-Regular.ttf";
@@ -33,6 +36,7 @@ public:
 private:
     const AssetStore& assets;
     bool initialised = false;
+    mutable std::map<std::string, std::optional<AssetData>, std::less<>> faces;
     mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     EstimatedTextMetrics fallback;
 };

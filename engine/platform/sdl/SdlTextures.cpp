@@ -42,8 +42,9 @@ SdlTextures::~SdlTextures() {
 SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
     if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
     SDL_Surface* converted = nullptr;
-    if (const auto file = assets.Resolve(assetPath)) {
-        if (SDL_Surface* loaded = IMG_Load(file->string().c_str())) {
+    if (const auto bytes = assets.Read(assetPath)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size));
+        if (SDL_Surface* loaded = IMG_Load_RW(rw, 1)) {
             converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(loaded);
         }

@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +44,9 @@ TEST_P(ClipLength, IsTheExactFrameCountOfTheFile) {
     const ClipCase& c = GetParam();
     engine::AudioClip clip;
     engine::BasicMediaInfoReader reader;
-    const bool read =
-        reader.ReadClip(FixturesDir() / "engine/assets/fixtures/sounds" / c.file, clip);
+    std::ifstream in(FixturesDir() / "engine/assets/fixtures/sounds" / c.file, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const bool read = reader.ReadClip(bytes, clip);
     EXPECT_EQ(read, c.readable);
     EXPECT_EQ(clip.decoded, c.readable);
     if (!c.readable) return;
