@@ -14,7 +14,8 @@ Usage:
 
 Options:
   --assets DIR      the hand-edited assets folder (default: the one this build came from)
-  --pack DIR        the baked content folder, searched after the assets folder
+  --pack FILE       the content pack (or a folder of baked files), searched after the assets
+                    folder (default: the one this build baked)
   --scene NAME      start with this scene instead of the first of the scene list
   --lang es|en      play in Spanish or English (default: the device's language)
   --seed N          seed the random source, for a repeatable run
@@ -76,7 +77,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return fail("--assets needs a folder");
         } else if (a == "--pack") {
-            if (!value(o.packDir)) return fail("--pack needs a folder");
+            if (!value(o.pack)) return fail("--pack needs a pack file or a folder");
         } else if (a == "--scene") {
             if (!value(o.scene)) return fail("--scene needs a scene name");
         } else if (a == "--seed") {

@@ -20,7 +20,7 @@ namespace {
 void ConfigureAssets(engine::World& world, const app::Options& options) {
     std::vector<std::filesystem::path> paths;
     paths.emplace_back(options.assetsDir.empty() ? TUMBALO_ASSETS_DIR : options.assetsDir);
-    paths.emplace_back(options.packDir.empty() ? TUMBALO_PACK_DIR : options.packDir);
+    paths.emplace_back(options.pack.empty() ? TUMBALO_PACK : options.pack);
     world.Assets().SetSearchPaths(std::move(paths));
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/scenes/HeadlessRun.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace test {
 namespace {
@@ -27,8 +28,7 @@ json TapsAroundTheBubbles(double from, double to) {
 }
 
 json ReadRecord(const std::string& path) {
-    std::ifstream in(std::string(TUMBALO_PACK_DIR) + "/" + path);
-    return json::parse(in, nullptr, true, true);
+    return json::parse(ReadShipped(path), nullptr, true, true);
 }
 
 // The clip of the walk's first item: the first syllable or picture of the first group.

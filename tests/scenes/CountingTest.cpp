@@ -21,6 +21,7 @@
 #include "game/minigames/drag_drop/CounterController.h"
 #include "game/minigames/drag_drop/DragAndDropController.h"
 #include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestWorld.h"
 
@@ -96,7 +97,7 @@ protected:
         return names;
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
 };
 
 // Where a child lets go decides a drop only by direction from the centre: the layout must make
@@ -202,7 +203,7 @@ protected:
     Played Play() {
         const auto dir = TestFolder();
 
-        TestWorld layout{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+        TestWorld layout{ShippedAssets()};
         layout.LoadListedScene("Counting");
         const std::vector<Round> rounds = ReadRounds(layout);
         // The fruit round needs two layouts of three, the balls one of four; the animals are

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/minigames/guess_sound/ButtonOption.h"
 #include "tests/scenes/HeadlessRun.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -128,7 +129,7 @@ TEST(GuessSoundLanguage, TheLanguageButtonSaysTheTitleAgainAndTheTilesNameInTheN
 // Once the title and the sound have been heard nothing moves, and a still stage costs nothing:
 // no task, delay or animation is left, before a win and again after the next question came.
 TEST(GuessSoundScene, AStillStageLeavesNothingToRunBeforeAndAfterAWin) {
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
     ASSERT_NE(t.LoadListedScene("GuessSound"), nullptr);
     t.Advance(6.0);
     EXPECT_FALSE(t.world.HasScheduledWork());

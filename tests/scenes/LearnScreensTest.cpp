@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestFolder.h"
 
 namespace test {
@@ -96,8 +97,7 @@ Played Play(const std::string& scene, const char* lang, double seconds,
 
 // A record of the baked pack.
 Json Record(const std::string& path) {
-    std::ifstream in(fs::path(TUMBALO_PACK_DIR) / path);
-    return Json::parse(in, nullptr, true, true);
+    return Json::parse(ReadShipped(path), nullptr, true, true);
 }
 // The voice of thing `k` of a list of the pack.
 std::string VoiceOf(const std::string& list, std::size_t k) {
