@@ -168,7 +168,8 @@ public:
     // dealt in the current language at once (no entrance).
     void ChangeLanguageResetMiniGame();
     // Says the title: its sentence, then the asked item (and "object" in English for colours
-    // and sizes).
+    // and sizes). One title is said at a time: saying it again, or a new question, ends the one
+    // still being said.
     void AudioTittle();
     // Plays a tile's word on the voice source, whatever the sound switch says.
     void PlayAudioAnswer(engine::Ref<engine::AudioClip> answer_Sound);
@@ -230,7 +231,11 @@ private:
     void AssignSounds(bool value) { sounds = value; }
     void AssignMusic(bool value) { music = value; }
 
+    // Stops the title still being said, if any, and what the voice says of it.
+    void StopTitleVoice();
+
     engine::TaskHandle entrance;
+    engine::TaskHandle titleVoice;
     DataWarnings warnings;
 };
 

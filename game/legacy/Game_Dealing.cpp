@@ -144,6 +144,7 @@ std::vector<int> Game::OtherTiles() const {
 }
 
 void Game::SetTitle(std::string text) {
+    StopTitleVoice();
     if (engine::Text* title = tittleMiniGame.Get()) title->SetText(std::move(text));
 }
 

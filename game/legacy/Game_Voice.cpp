@@ -9,7 +9,16 @@
 namespace Tumbalo::OldClass {
 
 void Game::AudioTittle() {
-    StartTask(TitleVoice());
+    StopTitleVoice();
+    titleVoice = StartTask(TitleVoice());
+}
+
+// A title said over another, or the last words of a question already replaced, would ask for
+// two things at once.
+void Game::StopTitleVoice() {
+    if (!IsTaskRunning(titleVoice)) return;
+    StopTask(titleVoice);
+    if (engine::AudioSource* voice = voiceAudioSource.Get()) voice->Stop();
 }
 
 void Game::Speak(const engine::Ref<engine::AudioClip>& clip) {

@@ -225,6 +225,27 @@ TEST_F(QuizAnsweringTest, ATapWhileTheTitleIsSaidSwitchesTheVoiceToTheTileAndEnd
     EXPECT_EQ(Started(), Lines{});  // the asked vowel is never said
 }
 
+// One title at a time: said again, the earlier one stops; a new question ends the old title, so
+// its asked item is never heard over the new question.
+TEST_F(QuizAnsweringTest, ATitleSaidAgainOrANewQuestionEndsTheTitleStillBeingSaid) {
+    Question(Kind::Vowels, Lang::Spanish);
+    const std::string sentence = Voice("voice/es/title/vowels.wav");
+    Game().AudioTittle();
+    t.Advance(0.1);
+    Game().AudioTittle();
+    EXPECT_EQ(Started(), (Lines{sentence, sentence}));
+    t.Advance(1.0);
+    EXPECT_EQ(Started(), Lines{Voice(Letter("es", Label(right)))});
+
+    Game().AudioTittle();
+    t.Advance(0.1);
+    Started();
+    Deal(Kind::Numbers, Lang::Spanish);
+    EXPECT_FALSE(t.Find("Voice").GetComponent<engine::AudioSource>()->IsPlaying());
+    t.Advance(1.0);
+    EXPECT_EQ(Started(), Lines{});
+}
+
 // The entrance of a question: the screen at once, the rocket after 0.1 s, and 2.3 s later the
 // title and the tiles come in and the tiles and the next button can be touched.
 TEST_F(QuizAnsweringTest, TheEntranceBringsTheRocketThenTheTitleAndTheUsableTiles) {
