@@ -7,6 +7,8 @@
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/minigames/colouring/ColouringTypes.h"
+#include "game/minigames/puzzle/PuzzleTypes.h"
 #include "game/practice/PracticeTypes.h"
 
 namespace game {
@@ -23,6 +25,8 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterPuzzleTypes();
+    RegisterColouringTypes();
 }
 
 }  // namespace game
