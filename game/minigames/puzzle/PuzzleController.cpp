@@ -150,8 +150,8 @@ bool PuzzleController::LoadPieceCollection() {
     const bool hasPicture = layout < Count(puzzleType.puzzleGroupImages) &&
                             puzzleType.puzzleGroupImages[static_cast<std::size_t>(layout)];
     if (!hasRoot || !hasPicture) {
-        Warn(engine::Str("the ", layout == 0 ? "square" : "other", " picture '", record->Text(),
-                         "' needs layout ", layout, " (puzzleTypes has ",
+        Warn(engine::Str("the ", layout == 0 ? "square" : "other", " picture '",
+                         PlainWord(record->Text()), "' needs layout ", layout, " (puzzleTypes has ",
                          Count(puzzleType.puzzleTypes), ", puzzleGroupImages ",
                          Count(puzzleType.puzzleGroupImages), ", both need a set entry ", layout,
                          "); no puzzle is set up"));
