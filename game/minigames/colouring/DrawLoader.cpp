@@ -17,11 +17,15 @@ void DrawLoader::OnEnable() {
     StartTask(ShowFirstDraw());
 }
 
+// Drawing 0 is shown before the others are hidden, so it never goes through a deactivation
+// (which would stop the link set-up of its regions).
 engine::FrameTask DrawLoader::ShowFirstDraw() {
     indexDraw = 0;
     co_await engine::WaitForSeconds(1.0f);
-    HideAll();
-    ShowCurrent();
+    const int shown = Show(indexDraw);
+    for (int i = 0; i < static_cast<int>(drawCollections.size()); ++i)
+        if (DrawGroup* d = drawCollections[static_cast<std::size_t>(i)].Get(); d && i != shown)
+            d->GetSceneObject().SetActive(false);
 }
 
 void DrawLoader::LoadNextDraw() {
@@ -36,34 +40,30 @@ engine::FrameTask DrawLoader::LoadNextDrawTask() {
 }
 
 void DrawLoader::LoadAnotherDraw() {
-    HideAll();
-    indexDraw += 1;
-    if (indexDraw >= static_cast<int>(drawCollections.size())) indexDraw = 0;
-    ShowCurrent();
-}
-
-void DrawLoader::HideAll() {
     for (const auto& drawing : drawCollections)
         if (DrawGroup* d = drawing.Get()) d->GetSceneObject().SetActive(false);
+    indexDraw += 1;
+    if (indexDraw >= static_cast<int>(drawCollections.size())) indexDraw = 0;
+    Show(indexDraw);
 }
 
-void DrawLoader::ShowCurrent() {
+int DrawLoader::Show(int index) {
     const int count = static_cast<int>(drawCollections.size());
     for (int tried = 0; tried < count; ++tried) {
-        const int index = (indexDraw + tried) % count;
-        DrawGroup* drawing = drawCollections[static_cast<std::size_t>(index)].Get();
-        if (drawing && drawing->RegionCount() > 0) {
-            if (tried > 0)
-                engine::Log::Warning(engine::Str(
-                    "DrawLoader '", GetSceneObject().Path(), "': drawing ", indexDraw, " of ",
-                    count, " is missing or has no region; drawing ", index, " is shown instead"));
-            indexDraw = index;
-            drawing->GetSceneObject().SetActive(true);
-            return;
-        }
+        const int at = (index + tried) % count;
+        DrawGroup* drawing = drawCollections[static_cast<std::size_t>(at)].Get();
+        if (!drawing || drawing->RegionCount() == 0) continue;
+        if (tried > 0)
+            engine::Log::Warning(engine::Str(
+                "DrawLoader '", GetSceneObject().Path(), "': drawing ", index, " of ", count,
+                " is missing or has no region; drawing ", at, " is shown instead"));
+        indexDraw = at;
+        drawing->GetSceneObject().SetActive(true);
+        return at;
     }
     engine::Log::Warning(engine::Str("DrawLoader '", GetSceneObject().Path(), "': none of its ",
                                      count, " drawings has a region to paint; nothing is shown"));
+    return -1;
 }
 
 void DrawLoader::Describe(engine::TypeBuilder<DrawLoader>& t) {

@@ -36,10 +36,10 @@ protected:
 private:
     engine::FrameTask ShowFirstDraw();
     engine::FrameTask LoadNextDrawTask();
-    void HideAll();
-    // Shows drawing `indexDraw`; a drawing that is missing or has no region is skipped for the
-    // next one that can be painted, with one warning, so the screen never waits on it.
-    void ShowCurrent();
+    // Shows drawing `index`; a drawing that is missing or has no region is passed over for the
+    // next one that can be painted, with one warning, so the screen never waits on it. Returns
+    // the drawing shown, or -1.
+    int Show(int index);
 };
 
 }  // namespace Tumbalo::NewClass::ColorMiniGame
