@@ -23,11 +23,16 @@ struct VideoOptions {
     bool fullscreen = false;
     int screenWidth = 1920;  // the world's screen: the canvas's reference resolution
     int screenHeight = 1080;
+    // Headless only: the SDL render driver to draw with ("opengl", "opengles2", …) in a hidden
+    // window of the offscreen video driver, read back after every frame. Empty or "software":
+    // the software renderer straight into the offscreen image.
+    std::string renderer;
 };
 
 // A window with a hardware renderer (a software one where there is none), or an offscreen
-// image with the software renderer. The screen is drawn at its reference size and scaled to
-// the window, letterboxed, so pointer positions map back exactly.
+// image with the software renderer (or, on request, a hardware one read back into it). The screen
+// is drawn at its reference size and scaled to the window, letterboxed, so pointer positions map
+// back exactly.
 class SdlVideo final : public Platform {
 public:
     // Nothing (and a log line) when SDL cannot give a window or a renderer.
@@ -50,6 +55,7 @@ public:
 private:
     SdlVideo(const VideoOptions& options, const AssetStore& assets);
     bool Open();
+    bool OpenHiddenRenderer();
 
     VideoOptions options;
     const AssetStore& assets;
@@ -58,6 +64,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawer> drawer;
     bool subsystemsOpen = false;
+    unsigned subsystems = 0;
     int touchFinger = -1;
 };
 
