@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/scene/World.h"
 

@@ -9,6 +9,7 @@
 
 #include "app/InputScript.h"
 #include "app/Trace.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTypes.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/events/WaitEventSequence.h"
 

@@ -8,6 +8,7 @@
 
 #include "bench/BenchTypes.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/base/Random.h"
 #include "engine/platform/sdl/SdlTextMetrics.h"
 #include "engine/platform/sdl/SdlVideo.h"

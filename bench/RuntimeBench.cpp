@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTypes.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/reflect/SceneTypes.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/scene/SceneTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 

@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/DataAsset.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -33,6 +33,15 @@ std::string Key(AssetKind kind, std::string_view assetPath) {
 }
 
 }  // namespace
+
+AssetStore& World::Assets() {
+    if (!assets) assets = std::make_unique<AssetStore>(*this);
+    return static_cast<AssetStore&>(*assets);
+}
+
+std::vector<Object*> World::LoadedAssets() const {
+    return assets ? static_cast<const AssetStore&>(*assets).AllLoaded() : std::vector<Object*>{};
+}
 
 AssetStore::AssetStore(World& world)
     : world(world), media(std::make_unique<BasicMediaInfoReader>()) {}

@@ -15,10 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetReference.h"
 #include "engine/assets/MediaInfo.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/AssetReference.h"
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/WorldLoader.h"
 
 namespace engine {
 
@@ -31,10 +32,10 @@ class Sprite;
 class Template;
 class World;
 
-class AssetStore {
+class AssetStore final : public WorldLoader {
 public:
     explicit AssetStore(World& world);
-    ~AssetStore();
+    ~AssetStore() override;
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;
 
@@ -76,8 +77,8 @@ public:
     int InstanceCount(const AssetReference& reference) const;
 
     // Frame step 9: finish the loads and instance creations that are due.
-    void ProcessDue();
-    bool HasPending() const { return !pending.empty(); }
+    void ProcessDue() override;
+    bool HasPending() const override { return !pending.empty(); }
 
 private:
     struct ReferenceState {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/assets/Asset.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
 #include "engine/base/Vector2.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 

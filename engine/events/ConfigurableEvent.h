@@ -6,6 +6,7 @@
 
 #include "engine/events/EventBase.h"
 #include "engine/reflect/Value.h"
+#include "engine/reflect/ValueType.h"
 
 namespace engine {
 
@@ -59,5 +60,12 @@ private:
 
     std::shared_ptr<std::vector<Entry>> listeners;
 };
+
+// The types of an event's arguments, for the value type of an event field (found by argument
+// lookup from the registration templates, so that reflection need not know events).
+template <class... Args>
+std::vector<const ValueType*> EventArgumentsOf(const ConfigurableEvent<Args...>*) {
+    return {&ValueTypeOf<std::decay_t<Args>>()...};
+}
 
 }  // namespace engine

@@ -18,14 +18,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/AssetReference.h"
-#include "engine/assets/DataAsset.h"
 #include "engine/base/Rect.h"
-#include "engine/events/ConfigurableEvent.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/Value.h"
 #include "engine/reflect/ValueType.h"
+#include "engine/scene/AssetReference.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/SceneObject.h"
@@ -145,14 +144,6 @@ concept DescribedRecord = requires(TypeBuilder<T>& b) {
 &&!std::is_base_of_v<Object, T> && !std::is_base_of_v<EventBase, T>;
 
 template <class T>
-const ValueType& ValueTypeOf();
-
-template <class... Args>
-std::vector<const ValueType*> EventArgumentsOf(const ConfigurableEvent<Args...>*) {
-    return {&ValueTypeOf<std::decay_t<Args>>()...};
-}
-
-template <class T>
 ValueType MakeValueType() {
     ValueType t;
     t.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
@@ -205,6 +196,7 @@ ValueType MakeValueType() {
     } else if constexpr (std::is_base_of_v<EventBase, T>) {
         t.kind = ValueKind::Event, t.name = "event";
         t.asEvent = [](void* f) -> EventBase* { return static_cast<T*>(f); };
+        // Found beside the event type, which knows its own arguments.
         t.eventArguments = EventArgumentsOf(static_cast<T*>(nullptr));
     } else if constexpr (DescribedRecord<T>) {
         t.kind = ValueKind::Record, t.name = "record", t.recordType = &typeid(T);

@@ -1,7 +1,7 @@
 #include "engine/reflect/TypeInfo.h"
 
-#include "engine/assets/DataAsset.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/SceneComponent.h"
 
 namespace engine {

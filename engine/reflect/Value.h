@@ -5,11 +5,11 @@
 #include <variant>
 #include <vector>
 
-#include "engine/assets/AssetReference.h"
 #include "engine/base/Color.h"
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
+#include "engine/scene/AssetReference.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"

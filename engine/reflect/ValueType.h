@@ -5,8 +5,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/assets/Asset.h"
 #include "engine/reflect/Value.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 
@@ -63,5 +63,9 @@ struct ValueType {
     EventBase* (*asEvent)(void* field) = nullptr;
     std::vector<const ValueType*> eventArguments;
 };
+
+// The one description of a field type (defined with the registration templates).
+template <class T>
+const ValueType& ValueTypeOf();
 
 }  // namespace engine

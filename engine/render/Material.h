@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/DataAsset.h"
 #include "engine/base/Color.h"
+#include "engine/scene/DataAsset.h"
 
 namespace engine {
 

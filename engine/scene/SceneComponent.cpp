@@ -4,8 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/reflect/TypeInfo.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -60,17 +58,6 @@ void SceneComponent::StopAllTasks() {
 
 bool SceneComponent::IsTaskRunning(TaskHandle handle) const {
     return GetWorld().Tasks().IsRunning(handle);
-}
-
-void SceneComponent::Invoke(std::string_view operation, float seconds) {
-    const TypeInfo* type = TypeRegistry::Find(typeid(*this));
-    const OperationInfo* op = type ? type->FindOperation(operation, 0) : nullptr;
-    if (!op) {
-        Log::Error(Str("Invoke: ", type ? type->Name() : std::string(typeid(*this).name()),
-                       " has no operation '", operation, "' without arguments"));
-        return;
-    }
-    GetWorld().ScheduleInvoke(*this, *op, seconds);
 }
 
 void SceneComponent::CancelInvoke() {

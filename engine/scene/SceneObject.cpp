@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -101,12 +100,6 @@ std::string SceneObject::Path() const {
     for (const SceneObject* o = this; o; o = o->parent)
         path = "/" + o->name + path;
     return path;
-}
-
-SceneComponent* SceneObject::GetComponent(const TypeInfo& type) const {
-    for (const auto& c : components)
-        if (!c->destroyed && type.IsInstance(*c)) return c.get();
-    return nullptr;
 }
 
 SceneComponent& SceneObject::AddComponent(std::unique_ptr<SceneComponent> component) {

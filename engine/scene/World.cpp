@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/AssetStore.h"
 #include "engine/base/Log.h"
-#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -24,7 +22,7 @@ void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
 
 }  // namespace
 
-World::World() : tasks(time), scenes(*this), assets(std::make_unique<AssetStore>(*this)) {
+World::World() : tasks(time) {
     LiveWorlds().push_back(this);
 }
 
@@ -37,6 +35,7 @@ World::~World() {
     Reclaim();
     for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it)
         services.erase(*it);
+    scenes.reset();
     assets.reset();
     std::erase(LiveWorlds(), this);
 }
@@ -344,10 +343,6 @@ SceneObject* World::FindActiveObject(std::string_view name) const {
     return found;
 }
 
-std::vector<Object*> World::LoadedAssets() const {
-    return assets->AllLoaded();
-}
-
 // ---- Frames -------------------------------------------------------------------------------------
 
 void World::Step(float deltaTime) {
@@ -375,20 +370,19 @@ void World::StepLive(double measuredSeconds) {
 }
 
 bool World::HasScheduledWork() const {
-    if (tasks.Count() > 0 || !invokes.empty() || scenes.HasPending() || assets->HasPending())
-        return true;
+    if (tasks.Count() > 0 || !invokes.empty() || LoadsPending()) return true;
     for (const auto& probe : workProbes)
         if (probe()) return true;
     return false;
 }
 
 double World::SecondsUntilNextDue() const {
-    if (scenes.HasPending() || assets->HasPending()) return 0.0;
+    if (LoadsPending()) return 0.0;
     for (const auto& probe : workProbes)
         if (probe()) return 0.0;
     double soonest = tasks.SecondsUntilNextResume();
     for (const auto& invoke : invokes)
-        if (invoke.operation && time.timeScale > 0)
+        if (invoke.call && time.timeScale > 0)
             soonest = std::min(soonest, (invoke.due - time.time) / time.timeScale);
     return std::max(soonest, 0.0);
 }
@@ -441,32 +435,33 @@ void World::RunStartsAndUpdates() {
     std::erase(updatables, nullptr);
 }
 
-void World::ScheduleInvoke(SceneComponent& component, const OperationInfo& operation,
+void World::ScheduleInvoke(SceneComponent& component, std::function<void(SceneComponent&)> call,
                            float seconds) {
     invokes.push_back(
-        {Ref<SceneComponent>(component), &operation, time.time + seconds, time.frameCount});
+        {Ref<SceneComponent>(component), std::move(call), time.time + seconds, time.frameCount});
 }
 
 void World::CancelInvokes(const SceneComponent& component) {
     for (auto& invoke : invokes)
-        if (invoke.target.Get() == &component) invoke.operation = nullptr;
+        if (invoke.target.Get() == &component) invoke.call = nullptr;
 }
 
 void World::RunInvokes() {
     const std::size_t count = invokes.size();
     for (std::size_t i = 0; i < count; ++i) {
         PendingInvoke& p = invokes[i];
-        if (!p.operation || p.frame >= time.frameCount || time.time + 1e-5 < p.due) continue;
-        const OperationInfo* op = std::exchange(p.operation, nullptr);
-        if (SceneComponent* target = p.target.Get()) op->Invoke(*target, {});
+        if (!p.call || p.frame >= time.frameCount || time.time + 1e-5 < p.due) continue;
+        // Taken out first: the call may schedule more invokes and move the list.
+        const auto call = std::exchange(p.call, nullptr);
+        if (SceneComponent* target = p.target.Get()) call(*target);
     }
-    std::erase_if(invokes, [](const PendingInvoke& p) { return !p.operation || !p.target; });
+    std::erase_if(invokes, [](const PendingInvoke& p) { return !p.call || !p.target; });
 }
 
 void World::EndFrame() {
     Reclaim();
-    assets->ProcessDue();
-    scenes.ProcessDue();
+    if (assets) assets->ProcessDue();
+    if (scenes) scenes->ProcessDue();
 }
 
 void World::Reclaim() {

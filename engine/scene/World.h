@@ -18,20 +18,20 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/Diagnostics.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/WorldLoader.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
 
 class AssetStore;
 class DataAsset;
-struct OperationInfo;
 class Scene;
+class SceneManager;
 
 // The frame steps services hook into, in frame order (see ARCHITECTURE.md, "Frame order").
 enum class FramePhase { Input, Tween, Physics, Render };
@@ -64,8 +64,10 @@ public:
     Time& GetTime() { return time; }
     const Time& GetTime() const { return time; }
     TaskScheduler& Tasks() { return tasks; }
-    SceneManager& Scenes() { return scenes; }
-    AssetStore& Assets() { return *assets; }
+    // Made on first use; defined beside the loaders (engine/assets), which this layer does not
+    // include.
+    SceneManager& Scenes();
+    AssetStore& Assets();
     Diagnostics& GetDiagnostics() { return diagnostics; }
     const Diagnostics& GetDiagnostics() const { return diagnostics; }
 
@@ -180,7 +182,8 @@ public:
     void AddWorkProbe(std::function<bool()> probe) { workProbes.push_back(std::move(probe)); }
 
     // Delayed calls of a component's own operation (SceneComponent::Invoke).
-    void ScheduleInvoke(SceneComponent& component, const OperationInfo& operation, float seconds);
+    void ScheduleInvoke(SceneComponent& component, std::function<void(SceneComponent&)> call,
+                        float seconds);
     void CancelInvokes(const SceneComponent& component);
 
 private:
@@ -207,14 +210,18 @@ private:
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void Insert(SceneObject* newParent, Scene& scene, std::unique_ptr<SceneObject> object);
     void Reclaim();
-    std::vector<Object*> LoadedAssets() const;
+    std::vector<Object*> LoadedAssets() const;  // defined beside the asset store
+    bool LoadsPending() const {
+        return (assets && assets->HasPending()) || (scenes && scenes->HasPending());
+    }
 
     Screen screen;
     Time time;
     TaskScheduler tasks;
-    SceneManager scenes;
     Diagnostics diagnostics;
-    std::unique_ptr<AssetStore> assets;
+    // The asset store outlives every service (they may hold its assets).
+    std::unique_ptr<WorldLoader> assets;
+    std::unique_ptr<WorldLoader> scenes;
 
     std::vector<std::unique_ptr<Scene>> loadedScenes;  // in load order
     Scene* persistentScene = nullptr;
@@ -227,7 +234,7 @@ private:
 
     struct PendingInvoke {
         Ref<SceneComponent> target;
-        const OperationInfo* operation;
+        std::function<void(SceneComponent&)> call;  // empty once run or cancelled
         double due;
         std::int64_t frame;
     };

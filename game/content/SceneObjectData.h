@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/DataAsset.h"
 #include "engine/assets/Sprite.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {

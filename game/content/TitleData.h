@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/DataAsset.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Ref.h"
 #include "game/content/TitleData.h"
 

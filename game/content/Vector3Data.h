@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/assets/DataAsset.h"
 #include "engine/base/Vector3.h"
+#include "engine/scene/DataAsset.h"
 
 namespace engine {
 template <class T>

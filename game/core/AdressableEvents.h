@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/assets/AssetReference.h"
 #include "engine/events/ConfigurableEvent.h"
+#include "engine/scene/AssetReference.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/SceneObject.h"

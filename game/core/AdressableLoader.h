@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/AssetReference.h"
+#include "engine/scene/AssetReference.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"

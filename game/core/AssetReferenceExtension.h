@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "engine/assets/AssetReference.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/AssetReference.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/tasks/FrameTask.h"
 

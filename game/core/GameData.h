@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/DataAsset.h"
+#include "engine/scene/DataAsset.h"
 #include "game/core/Language.h"
 
 namespace engine {

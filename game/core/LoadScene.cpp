@@ -1,5 +1,6 @@
 #include "game/core/LoadScene.h"
 
+#include "engine/assets/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
 

@@ -1,5 +1,6 @@
 #include "game/core/SceneLoader.h"
 
+#include "engine/assets/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/World.h"
 

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/assets/DataAsset.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/Ref.h"
 
 namespace Tumbalo::NewClass {

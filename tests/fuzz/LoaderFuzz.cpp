@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"

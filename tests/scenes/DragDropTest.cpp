@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SceneManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"

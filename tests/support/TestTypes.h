@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetReference.h"
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/DataAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
 #include "engine/events/ConfigurableEvent.h"
+#include "engine/scene/AssetReference.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/SceneObject.h"

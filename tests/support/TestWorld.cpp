@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TestTypes.h"

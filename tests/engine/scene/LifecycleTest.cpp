@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/SceneManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TestTypes.h"

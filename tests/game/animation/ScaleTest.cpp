@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetStore.h"
-#include "engine/assets/DataAsset.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TestTypes.h"
 #include "tests/support/TestWorld.h"
@@ -25,7 +26,7 @@ protected:
             names.push_back(s->Name());
         return names;
     }
-    TestWorld t{{FixturesDir() / "engine/scene/fixtures"}};
+    TestWorld t{{FixturesDir() / "engine/assets/fixtures/scene_manager"}};
     engine::SceneManager& scenes = t.world.Scenes();
 };
 

@@ -1,4 +1,4 @@
-#include "engine/scene/SceneManager.h"
+#include "engine/assets/SceneManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +9,11 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+
+SceneManager& World::Scenes() {
+    if (!scenes) scenes = std::make_unique<SceneManager>(*this);
+    return static_cast<SceneManager&>(*scenes);
+}
 
 bool SceneManager::LoadSceneList(const std::string& assetPath) {
     Diagnostics& diagnostics = world.GetDiagnostics();

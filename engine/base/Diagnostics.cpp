@@ -1,4 +1,4 @@
-#include "engine/assets/Diagnostics.h"
+#include "engine/base/Diagnostics.h"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
-// World::Instantiate: copies of object trees through the registered fields of their components.
+// World::Instantiate: copies of object trees through the registered fields of their components
+// and the bindings of their events (declared in engine/scene, which does not include this layer).
 
 #include <unordered_map>
 

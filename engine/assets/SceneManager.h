@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/WorldLoader.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ struct SceneListEntry {
 // which it was asked (objects marked to survive stay); its objects are created before the next
 // frame's Update. Asynchronous loads and unloads complete on a later frame, on the main thread,
 // and their operation reports done from then on.
-class SceneManager {
+class SceneManager final : public WorldLoader {
 public:
     explicit SceneManager(World& world) : world(world) {}
 
@@ -54,8 +55,8 @@ public:
     void AddSceneUnloadedListener(std::function<void(const Scene&)> listener);
 
     // Frame step 9: finish the loads and unloads that are due.
-    void ProcessDue();
-    bool HasPending() const { return !pending.empty(); }
+    void ProcessDue() override;
+    bool HasPending() const override { return !pending.empty(); }
 
 private:
     struct Pending {
