@@ -7,6 +7,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/scene/World.h"
+#include "game/menus/StoreListing.h"
 
 namespace app {
 
@@ -19,6 +20,10 @@ int RunCheck(engine::World& world, std::ostream& out) {
             engine::SceneReader::Check(world, file, diagnostics);
         }
     }
+    // Settings are data assets; the listing address must also be one the rating link may open.
+    for (const std::string& file : world.Assets().ListFiles("settings", ".json"))
+        world.Assets().LoadDataAsset(file, &diagnostics);
+    Tumbalo::NewClass::StoreListing::Address(world);
     // A template used many times reports the same problem once.
     std::set<std::string> seen;
     int problems = 0;

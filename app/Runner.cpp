@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -167,9 +168,6 @@ int RunGame(engine::World& world, const Options& options) {
         world.GetService<engine::Device>().SetLanguageOverride(
             options.lang == "es" ? engine::SystemLanguage::Spanish
                                  : engine::SystemLanguage::English);
-    // The rating link and the like leave the game through the desktop's browser.
-    world.GetService<engine::Device>().SetUrlOpener(
-        [](const std::string& address) { engine::SdlVideo::OpenUrl(address); });
     auto& audio = world.GetService<engine::AudioService>();
     if (session.trace) {
         Trace* trace = session.trace.get();
@@ -212,6 +210,15 @@ int RunGame(engine::World& world, const Options& options) {
     // makes every sound last exactly as long as it would.
     if (!headless)
         if (auto mixer = engine::SdlMixer::Create(); mixer) audio.SetMixer(std::move(mixer));
+    // The rating link and the like leave the game through the desktop's browser; a headless run
+    // never launches one, it only records the address.
+    std::function<void(const std::string&)> record;
+    if (Trace* trace = session.trace.get())
+        record = trace->Guarded([trace](const std::string& url) { trace->UrlOpened(url); });
+    world.GetService<engine::Device>().SetUrlOpener([record, headless](const std::string& address) {
+        if (record) record(address);
+        if (!headless) engine::SdlVideo::OpenUrl(address);
+    });
     if (!world.Scenes().LoadSceneImmediately(first)) return 1;
     return headless ? session.RunHeadless() : session.RunWindow();
 }

@@ -39,6 +39,10 @@ void Trace::Screenshot(const std::filesystem::path& file) {
     Write("screenshot", "file", file.string());
 }
 
+void Trace::UrlOpened(const std::string& url) {
+    Write("url_opened", "url", url);
+}
+
 void Trace::Write(const std::string& event, const std::string& key, const std::string& value,
                   const std::string& key2, const std::string& value2) {
     if (!out) return;

@@ -12,7 +12,8 @@ class World;
 namespace app {
 
 // The reviewer's record of a run: one JSON object per line, with the game time and frame of
-// each scene load and unload, sound started and stopped, log line and screenshot written.
+// each scene load and unload, sound started and stopped, log line, screenshot written and
+// address opened.
 class Trace {
 public:
     // Nothing is written when the file cannot be opened (and `ok` says so).
@@ -30,6 +31,8 @@ public:
     }
 
     void Screenshot(const std::filesystem::path& file);
+    // An address handed to the platform to open outside the program.
+    void UrlOpened(const std::string& url);
     void Write(const std::string& event, const std::string& key, const std::string& value,
                const std::string& key2 = "", const std::string& value2 = "");
 

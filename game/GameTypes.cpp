@@ -7,8 +7,10 @@
 #include "game/events/EventsTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/menus/MenusTypes.h"
 #include "game/minigames/colouring/ColouringTypes.h"
 #include "game/minigames/puzzle/PuzzleTypes.h"
+#include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
 namespace game {
@@ -25,6 +27,8 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterMenusTypes();
+    RegisterParentalTypes();
     RegisterPuzzleTypes();
     RegisterColouringTypes();
 }

@@ -10,6 +10,7 @@
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Text.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -129,6 +130,10 @@ Font* AssetStore::LoadFont(std::string_view assetPath) {
 }
 
 DataAsset* AssetStore::Adopt(std::string key, std::unique_ptr<DataAsset> asset) {
+    // Never replaces: a template instantiated again writes its inline assets under the same key,
+    // and the asset kept first may still be held by a live object (a copy that survives scene
+    // changes).
+    if (FindDataAsset(key)) key += Str("~", ++readoptions);
     DataAsset* result = asset.get();
     asset->path = key;
     loaded.insert_or_assign(Key(AssetKind::DataAsset, key), std::move(asset));

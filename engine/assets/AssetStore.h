@@ -56,7 +56,8 @@ public:
     Asset* LoadMedia(AssetKind kind, std::string_view assetPath);
     // A data asset file; its problems are reported to `diagnostics` (the world's by default).
     DataAsset* LoadDataAsset(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
-    // Keeps an asset made elsewhere (an inline data asset of a scene file) under a key.
+    // Keeps an asset made elsewhere (an inline data asset of a scene file) under a key; a key
+    // already in use gets a number, so no asset kept before is replaced.
     DataAsset* Adopt(std::string key, std::unique_ptr<DataAsset> asset);
     DataAsset* FindDataAsset(std::string_view key) const;
     // A template file, parsed once. Its problems are reported when first loaded.
@@ -98,6 +99,7 @@ private:
     std::vector<std::filesystem::path> searchPaths;
     std::unique_ptr<MediaInfoReader> media;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
+    int readoptions = 0;  // keys that were in use when adopted
     std::map<std::string, ReferenceState, std::less<>> references;
     std::vector<Pending> pending;
 };

@@ -7,7 +7,7 @@
 //   Render     each render step: canvas scalers, layouts (fitters children first, then
 //              groups parents first), button tints, then one draw source per sorting order
 //   Pointer    presses go to the top-most raycast target; buttons get their states and clicks,
-//              scroll rects the drags that start on them
+//              scroll rects the drags that start on them, draggables the press that picks them up
 //
 // UiService.cpp holds the registry and the render step; UiService_Pointer.cpp the routing.
 
@@ -24,6 +24,7 @@ namespace engine {
 
 class Button;
 class Canvas;
+class Draggable;
 class EventSystem;
 class Graphic;
 class ScrollRect;
@@ -100,6 +101,7 @@ private:
         bool active = false;
         Ref<Button> button;
         Ref<ScrollRect> scroll;
+        Ref<Draggable> drag;
         Vector2 start;
         bool dragging = false;
         bool eligibleForClick = true;

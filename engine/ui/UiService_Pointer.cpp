@@ -1,7 +1,8 @@
 // The pointer's way into the UI: presses, moves and releases of the primary pointer, routed to
 // the top-most raycast target of the top-most canvas. Buttons get highlighted, pressed and
 // selected states and their clicks; a drag that starts inside a scroll rect moves its content
-// and takes the press away from the button it started on.
+// and takes the press away from the button it started on; a press on a draggable picks it up
+// at once, and nothing under it gets the press.
 
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Draggable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiService.h"
@@ -56,12 +58,19 @@ Button* UiService::ButtonUnder(Vector2 position) const {
 void UiService::Press(Vector2 position) {
     CancelPress();  // a press whose release never came
     const Hit hit = Raycast(position);
-    Button* button = Handler<Button>(hit);
     press = PressState{};
     press.active = true;
+    press.start = position;
+    if (Draggable* drag = Handler<Draggable>(hit)) {
+        press.drag = drag;
+        press.eligibleForClick = false;
+        Select(nullptr);
+        drag->BeginDrag(position);
+        return;
+    }
+    Button* button = Handler<Button>(hit);
     press.button = button;
     press.scroll = Handler<ScrollRect>(hit);
-    press.start = position;
     Select(button && button->IsInteractable() ? button : nullptr);
     SetHovered(button);
     if (button) button->pointerDown = true;
@@ -70,6 +79,10 @@ void UiService::Press(Vector2 position) {
 void UiService::Move(Vector2 position) {
     if (!press.active) {
         SetHovered(ButtonUnder(position));
+        return;
+    }
+    if (Draggable* drag = press.drag.Get()) {
+        drag->Drag(position);
         return;
     }
     ScrollRect* scroll = press.scroll.Get();
@@ -92,6 +105,7 @@ void UiService::Move(Vector2 position) {
 void UiService::Release(Vector2 position) {
     if (!press.active) return;
     Button* button = press.button.Get();
+    Draggable* drag = press.drag.Get();
     bool click = false;
     if (press.dragging) {
         if (ScrollRect* scroll = press.scroll.Get()) scroll->EndDrag();
@@ -102,6 +116,7 @@ void UiService::Release(Vector2 position) {
     press = PressState{};
     // A finger that leaves the screen no longer hovers anything.
     SetHovered(nullptr);
+    if (drag) drag->EndDrag();
     if (click) button->onClick.Invoke();
 }
 
@@ -109,6 +124,7 @@ void UiService::CancelPress() {
     if (!press.active) return;
     if (Button* b = press.button.Get()) b->pointerDown = false;
     if (ScrollRect* s = press.scroll.Get()) s->EndDrag();
+    if (Draggable* d = press.drag.Get()) d->EndDrag();
     press = PressState{};
 }
 

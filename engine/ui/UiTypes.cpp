@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Draggable.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -73,6 +74,7 @@ void RegisterUiTypes() {
     TypeRegistry::Component<GridLayoutGroup>("engine::GridLayoutGroup");
     TypeRegistry::Component<ContentSizeFitter>("engine::ContentSizeFitter");
     TypeRegistry::Component<ScrollRect>("engine::ScrollRect");
+    TypeRegistry::Component<Draggable>("engine::Draggable");
     TypeRegistry::Component<EventSystem>("engine::EventSystem");
 }
 

@@ -144,8 +144,9 @@ std::string NestSvg(const std::string& svg, double x, double y, double w, double
 }
 
 bool IsKnownUiKind(const std::string& kind) {
-    static const char* known[] = {"button", "panel", "gradient", "tick",  "cross", "bubble", "ring",
-                                  "dot",    "arrow", "shape",    "emoji", "icon",  "iconOff"};
+    static const char* known[] = {"button", "panel", "gradient", "tick",   "cross",
+                                  "bubble", "ring",  "dot",      "arrow",  "shape",
+                                  "emoji",  "icon",  "iconOff",  "scenery"};
     return std::find(std::begin(known), std::end(known), kind) != std::end(known);
 }
 

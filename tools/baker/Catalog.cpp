@@ -300,6 +300,7 @@ void LoadUi(Catalog& cat, Diagnostics& diag) {
         u.picture = r.String(e, "picture", f, false);
         u.shape = r.String(e, "shape", f, false);
         u.dir = r.String(e, "dir", f, false, "right");
+        u.file = r.String(e, "file", f, false);
         auto size = e.contains("size") ? r.Numbers(e["size"], f + ".size") : std::vector<double>{};
         if (size.size() == 2)
             u.width = int(size[0]), u.height = int(size[1]);

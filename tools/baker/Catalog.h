@@ -104,6 +104,7 @@ struct Drawing {
 
 struct UiArt {
     std::string name, kind, colour, from, to, picture, shape, dir;
+    std::string file;  // "scenery": the drawing under scenery/, relative to the catalog folder
     int width = 0, height = 0;
 };
 

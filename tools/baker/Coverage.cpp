@@ -328,6 +328,9 @@ void CheckUi(const Catalog& cat, const Sources& src, Diagnostics& diag) {
             !src.Overridden(paths::Ui(u.name)) &&
             !std::filesystem::exists(src.twemojiDir / (u.picture + ".svg")))
             diag.Error("ui.json", f + ".picture", "no emoji '" + u.picture + "'");
+        if (u.kind == "scenery" && !src.Overridden(paths::Ui(u.name)) &&
+            (u.file.empty() || !std::filesystem::exists(cat.dir / "scenery" / u.file)))
+            diag.Error("ui.json", f + ".file", "no drawing scenery/" + u.file);
         if (u.kind == "shape" && !IsKnownShape(u.shape))
             diag.Error("ui.json", f + ".shape", "unknown shape '" + u.shape + "'");
         if (u.width <= 0 || u.height <= 0 || u.width > 4096 || u.height > 4096)

@@ -26,12 +26,22 @@ void PlanUi(PackPlan& plan) {
             } catch (const std::exception&) {
             }
         }
-        const std::string svg = UiSvg(art, emoji);
+        std::string svg;
+        if (art.kind == "scenery") {
+            // A hand-drawn layer of a place; the coverage check names a missing file.
+            try {
+                svg = ReadText(plan.cat.dir / "scenery" / art.file);
+            } catch (const std::exception&) {
+            }
+        } else {
+            svg = UiSvg(art, emoji);
+        }
         const bool needsEmoji = !art.picture.empty();
         plan.Add({paths::Ui(art.name), std::string(recipe::kUi) + "|" + svg,
                   [svg, art, needsEmoji, emoji] {
                       if (needsEmoji && emoji.empty())
                           throw std::runtime_error("no emoji '" + art.picture + "'");
+                      if (svg.empty()) throw std::runtime_error("no drawing '" + art.file + "'");
                       return RenderSvgToPng(svg, art.width, art.height, Fit::Document);
                   }});
     }

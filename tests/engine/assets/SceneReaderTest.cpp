@@ -94,6 +94,27 @@ TEST_F(SceneReaderTest, TemplateInstancesHaveTheirOwnIdsAndTakeOverrides) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"first label.Ping", "hub.Ping"}));
 }
 
+// A copy that survives scene changes keeps its inline data asset when the template is
+// instantiated again, and every instance has its own.
+TEST_F(SceneReaderTest, EachTemplateInstanceKeepsItsOwnInlineDataAsset) {
+    t.LoadScene(R"({ "objects": [ { "template": "templates/keeper.json" } ] })", "First");
+    engine::SceneObject& kept = t.Find("Keeper");
+    t.world.DontDestroyOnLoad(kept);
+    const engine::Ref<TestData> first = kept.GetComponent<Holder>()->data;
+    ASSERT_TRUE(first);
+    first->text = "changed at run time";
+
+    t.LoadScene(R"({ "objects": [ { "template": "templates/keeper.json", "name": "Again" } ] })",
+                "Second");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, "changed at run time");
+    const engine::Ref<TestData> second = t.Find("Again").GetComponent<Holder>()->data;
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.Get(), first.Get());
+    EXPECT_EQ(second->text, "authored");
+    EXPECT_EQ(t.DiagnosticLines(), std::vector<std::string>{});
+}
+
 struct BadInput {
     const char* name;
     const char* scene;

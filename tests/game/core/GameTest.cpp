@@ -63,6 +63,10 @@ TEST_F(GameTest, TheFirstGameSurvivesLoadsAndEachDuplicateGoesAtOnceWithItsObjec
     // The duplicates' companions went with their objects before they were even created.
     EXPECT_EQ(Journaled("game.Awake"), 1);
     EXPECT_EQ(Probes("game"), 1);
+    // So did everything beneath them: no creation step ran on any part of a duplicate.
+    EXPECT_EQ(Journaled("beneath.Awake"), 1);
+    EXPECT_EQ(Journaled("beneath.OnEnable"), 1);
+    EXPECT_EQ(Probes("beneath"), 1);
     EXPECT_EQ(Journaled("boot.Awake"), 3);
     EXPECT_EQ(Game::LanguageIndex(), Language::English);
 

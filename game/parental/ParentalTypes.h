@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The parental gate.
+void RegisterParentalTypes();
+
+}  // namespace game
