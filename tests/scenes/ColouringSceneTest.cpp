@@ -294,6 +294,11 @@ TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoi
     tap(wall.at);
     EXPECT_FALSE(pared->CanCallEvent());
     EXPECT_EQ(t.LogLines(), (Lines{"colouring", "colouring"}));
+
+    // Once the voices and the splash are over, the screen asks for no frames at all.
+    EXPECT_TRUE(t.world.HasScheduledWork());
+    t.Advance(3.0);
+    EXPECT_FALSE(t.world.HasScheduledWork());
 }
 
 }  // namespace

@@ -43,7 +43,15 @@ void PaintController::SetAndPlayAudio() {
 }
 
 void PaintController::CallObjectTapEvent(engine::Ref<engine::SceneObject> drawObject) {
-    if (colorData.empty() || !colorData[0] || !drawObject) return;
+    if (colorData.empty() || !drawObject) return;
+    if (!colorData[0]) {
+        engine::Log::Warning(
+            engine::Str("PaintController '", GetSceneObject().Path(),
+                        "': the picked colour needs its Spanish entry (0) to match "
+                        "regions and has none of its ",
+                        colorData.size(), "; the tap paints nothing"));
+        return;
+    }
     DrawElement* region = drawObject->GetComponent<DrawElement>();
     if (!region || colorData[0]->Text() != region->ColorID() || !region->CanCallEvent()) return;
     region->CallSetColorEvent();

@@ -121,13 +121,13 @@ std::string ControllerFields(const Content& c,
         {"audioSource", R"("#voice")"},
         {"WinEvent", R"([ { "target": "#log", "component": "Test::EventLog", "call": "Hit",
                            "args": ["win"] } ])"}};
-    for (const auto& [key, value] : overrides) {
+    for (const auto& entry : overrides) {
         auto it = std::find_if(fields.begin(), fields.end(),
-                               [&](const auto& f) { return f.first == key; });
+                               [&](const auto& f) { return f.first == entry.first; });
         if (it != fields.end())
-            it->second = value;
+            it->second = entry.second;
         else
-            fields.emplace_back(key, value);
+            fields.push_back(entry);
     }
     std::string text;
     for (const auto& [key, value] : fields)
