@@ -25,6 +25,7 @@ bench: build
 	@scripts/bench.sh $(BUILD)
 
 format:
+	@command -v clang-format >/dev/null || { echo "make format needs clang-format: apt-get install clang-format" >&2; exit 1; }
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:

@@ -6,19 +6,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "app/InputScript.h"
 #include "app/Trace.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/AudioService.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/sdl/SdlMixer.h"
-#include "engine/platform/sdl/SdlTextMetrics.h"
-#include "engine/platform/sdl/SdlVideo.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiService.h"
 
 namespace app {
@@ -41,14 +40,19 @@ struct Session {
     const Options& options;
     engine::Input& input;
     engine::Renderer& renderer;
-    std::unique_ptr<engine::SdlVideo> video;
+    std::unique_ptr<engine::Platform> platform;
     std::optional<InputReplay> replay;
     std::unique_ptr<Trace> trace;
     int shots = 0;
     bool presented = false;
 
+    ~Session() {
+        // The opener calls into the platform, which goes with the session.
+        world.GetService<engine::Device>().SetUrlOpener(nullptr);
+    }
+
     void Present() {
-        video->Present(renderer.Current());
+        platform->Present(renderer.Current());
         if (!presented && trace)
             trace->Write("first_frame", "seconds_since_start",
                          std::to_string(Seconds(Clock::now() - ProcessStart())));
@@ -56,11 +60,11 @@ struct Session {
     }
 
     void TakeScreenshot() {
-        if (!video || options.screenshotsDir.empty()) return;
+        if (!platform || options.screenshotsDir.empty()) return;
         char name[64];
         std::snprintf(name, sizeof name, "shot-%04d-t%07.2f.png", shots++, world.GetTime().time);
         const auto file = std::filesystem::path(options.screenshotsDir) / name;
-        if (video->SaveScreenshot(file) && trace) trace->Screenshot(file);
+        if (platform->SaveScreenshot(file) && trace) trace->Screenshot(file);
     }
 
     int RunHeadless() {
@@ -80,15 +84,15 @@ struct Session {
     }
 
     int RunWindow() {
-        const double refresh = video->RefreshRate() > 0 ? video->RefreshRate() : 60.0;
+        const double refresh = platform->RefreshRate() > 0 ? platform->RefreshRate() : 60.0;
         const double framePeriod = 1.0 / refresh;
-        auto previous = Clock::now();
+        double previous = platform->Now();
         bool first = true;
         bool slept = false;
-        while (video->PumpEvents(world)) {
-            const auto frameStart = Clock::now();
+        while (platform->PumpEvents(world)) {
+            const double frameStart = platform->Now();
             if (replay) replay->Feed(input, world.GetTime().time);
-            const double elapsed = Seconds(frameStart - previous);
+            const double elapsed = frameStart - previous;
             previous = frameStart;
             // After an idle sleep the whole slept time passes at once; otherwise a stall of the
             // machine is capped so that a wait does not pass in one frame.
@@ -108,14 +112,13 @@ struct Session {
             if (options.seconds) idle = std::min(idle, *options.seconds - world.GetTime().time);
             slept = false;
             if (!draw && idle > framePeriod) {
-                video->WaitForEvents(std::min(idle, 5.0));
+                platform->WaitForEvents(std::min(idle, 5.0));
                 slept = true;
             } else {
                 // Presenting waits for the display where there is vsync; where there is none
                 // (the software renderer), keep to the display's pace anyway.
-                const double spent = Seconds(Clock::now() - frameStart);
-                if (spent < framePeriod)
-                    std::this_thread::sleep_for(std::chrono::duration<double>(framePeriod - spent));
+                const double spent = platform->Now() - frameStart;
+                if (spent < framePeriod) platform->Sleep(framePeriod - spent);
             }
         }
         return 0;
@@ -188,37 +191,38 @@ int RunGame(engine::World& world, const Options& options) {
         options.windowGiven || !options.headless ? options.windowWidth : video.screenWidth;
     video.windowHeight =
         options.windowGiven || !options.headless ? options.windowHeight : video.screenHeight;
-    session.video = engine::SdlVideo::Create(video, world.Assets());
+    session.platform = engine::CreatePlatform(video, world.Assets());
     bool headless = options.headless;
-    if (!session.video && !headless) {
+    if (!session.platform && !headless) {
         std::fprintf(stderr, "tumbalo: no window could be opened; running headless\n");
         headless = true;
         video.headless = true;
         video.windowWidth = video.screenWidth;
         video.windowHeight = video.screenHeight;
-        session.video = engine::SdlVideo::Create(video, world.Assets());
+        session.platform = engine::CreatePlatform(video, world.Assets());
     }
-    if (!session.video) {
+    if (!session.platform) {
         std::fprintf(stderr, "tumbalo: cannot draw at all\n");
         return 1;
     }
 
     // Layout measures text with the font the backend draws it with.
-    world.GetService<engine::UiService>().SetTextMetrics(
-        std::make_unique<engine::SdlTextMetrics>(world.Assets()));
+    world.GetService<engine::UiService>().SetTextMetrics(session.platform->MakeTextMetrics());
     // A window plays sound on the device; a headless run keeps the silent mixer, whose clock
     // makes every sound last exactly as long as it would.
     if (!headless)
-        if (auto mixer = engine::SdlMixer::Create(); mixer) audio.SetMixer(std::move(mixer));
-    // The rating link and the like leave the game through the desktop's browser; a headless run
+        if (auto mixer = session.platform->OpenMixer(); mixer) audio.SetMixer(std::move(mixer));
+    // The rating link and the like leave the game through the system's browser; a headless run
     // never launches one, it only records the address.
     std::function<void(const std::string&)> record;
     if (Trace* trace = session.trace.get())
         record = trace->Guarded([trace](const std::string& url) { trace->UrlOpened(url); });
-    world.GetService<engine::Device>().SetUrlOpener([record, headless](const std::string& address) {
-        if (record) record(address);
-        if (!headless) engine::SdlVideo::OpenUrl(address);
-    });
+    engine::Platform& platform = *session.platform;
+    world.GetService<engine::Device>().SetUrlOpener(
+        [record, headless, &platform](const std::string& address) {
+            if (record) record(address);
+            if (!headless) platform.OpenUrl(address);
+        });
     if (!world.Scenes().LoadSceneImmediately(first)) return 1;
     return headless ? session.RunHeadless() : session.RunWindow();
 }

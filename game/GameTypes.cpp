@@ -5,10 +5,12 @@
 #include "game/content/ContentTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
+#include "game/learn/LearnTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/minigames/colouring/ColouringTypes.h"
+#include "game/minigames/drag_drop/DragDropTypes.h"
 #include "game/minigames/puzzle/PuzzleTypes.h"
 #include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
@@ -27,6 +29,8 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterLearnTypes();
+    RegisterDragDropTypes();
     RegisterMenusTypes();
     RegisterParentalTypes();
     RegisterPuzzleTypes();

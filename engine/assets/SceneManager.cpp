@@ -1,7 +1,5 @@
 #include "engine/assets/SceneManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/base/Text.h"
@@ -16,39 +14,9 @@ SceneManager& World::Scenes() {
 }
 
 bool SceneManager::LoadSceneList(const std::string& assetPath) {
-    Diagnostics& diagnostics = world.GetDiagnostics();
-    const auto text = world.Assets().ReadText(assetPath);
-    if (!text) {
-        diagnostics.Add({assetPath, "", "", "", "no scene list"});
-        return false;
-    }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false, true);
-    if (root.is_discarded() || !root.is_object() || !root.contains("scenes") ||
-        !root["scenes"].is_array()) {
-        diagnostics.Add({assetPath, "", "", "",
-                         "the scene list is an object with a \"scenes\" list of "
-                         "{ \"name\", \"file\" }"});
-        return false;
-    }
-    std::vector<SceneListEntry> list;
-    for (std::size_t i = 0; i < root["scenes"].size(); ++i) {
-        const auto& entry = root["scenes"][i];
-        const std::string where = Str("scenes[", i, "]");
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
-            !entry.contains("file") || !entry["file"].is_string()) {
-            diagnostics.Add(
-                {assetPath, "", "", where, "expected { \"name\": ..., \"file\": ... }"});
-            continue;
-        }
-        SceneListEntry e{entry["name"].get<std::string>(), entry["file"].get<std::string>()};
-        if (std::any_of(list.begin(), list.end(), [&](const auto& x) { return x.name == e.name; }))
-            diagnostics.Add(
-                {assetPath, "", "", where, Str("scene '", e.name, "' is listed twice")});
-        if (!world.Assets().Resolve(e.file))
-            diagnostics.Add({assetPath, "", "", where, Str("no scene file '", e.file, "'")});
-        list.push_back(std::move(e));
-    }
-    sceneList = std::move(list);
+    auto list = SceneReader::ReadSceneList(world, assetPath, world.GetDiagnostics());
+    if (!list) return false;
+    sceneList = std::move(*list);
     return true;
 }
 

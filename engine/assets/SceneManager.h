@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/SceneReader.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/WorldLoader.h"
 
@@ -16,11 +17,6 @@ class World;
 
 enum class LoadSceneMode { Single, Additive };
 enum class ThreadPriority { Low, BelowNormal, Normal, High };
-
-struct SceneListEntry {
-    std::string name;
-    std::string file;  // asset path of the scene file, e.g. "scenes/main_menu.json"
-};
 
 // Loads and unloads scenes by the names of the scene list (assets/scenes/index.json).
 //

@@ -1,5 +1,7 @@
 #include "engine/assets/SceneReader.h"
 
+#include <algorithm>
+
 // Entry points and building (objects, templates, components, overrides); values are read in
 // SceneReader_Values.cpp, references and bindings in SceneReader_References.cpp.
 
@@ -482,6 +484,42 @@ using reader::BuildSceneText;
 using reader::Context;
 using reader::ParseJson;
 using reader::Scope;
+
+std::optional<std::vector<SceneListEntry>> SceneReader::ReadSceneList(World& world,
+                                                                      std::string_view assetPath,
+                                                                      Diagnostics& diagnostics) {
+    const std::string file(assetPath);
+    const auto text = world.Assets().ReadText(assetPath);
+    if (!text) {
+        diagnostics.Add({file, "", "", "", "no scene list"});
+        return std::nullopt;
+    }
+    Json root;
+    if (!ParseJson(*text, file, diagnostics, root)) return std::nullopt;
+    if (!root.is_object() || !root.contains("scenes") || !root["scenes"].is_array()) {
+        diagnostics.Add({file, "", "", "",
+                         "the scene list is an object with a \"scenes\" list of "
+                         "{ \"name\", \"file\" }"});
+        return std::nullopt;
+    }
+    std::vector<SceneListEntry> list;
+    for (std::size_t i = 0; i < root["scenes"].size(); ++i) {
+        const Json& entry = root["scenes"][i];
+        const std::string where = Str("scenes[", i, "]");
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
+            !entry.contains("file") || !entry["file"].is_string()) {
+            diagnostics.Add({file, "", "", where, "expected { \"name\": ..., \"file\": ... }"});
+            continue;
+        }
+        SceneListEntry e{entry["name"].get<std::string>(), entry["file"].get<std::string>()};
+        if (std::any_of(list.begin(), list.end(), [&](const auto& x) { return x.name == e.name; }))
+            diagnostics.Add({file, "", "", where, Str("scene '", e.name, "' is listed twice")});
+        if (!world.Assets().Resolve(e.file))
+            diagnostics.Add({file, "", "", where, Str("no scene file '", e.file, "'")});
+        list.push_back(std::move(e));
+    }
+    return list;
+}
 
 bool SceneReader::LoadSceneFile(World& world, Scene& scene, std::string_view assetPath) {
     auto text = world.Assets().ReadText(assetPath);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +14,11 @@ class SceneObject;
 class Template;
 class World;
 
+struct SceneListEntry {
+    std::string name;
+    std::string file;  // asset path of the scene file, e.g. "scenes/main_menu.json"
+};
+
 // Reads the JSON of scenes, templates and data assets into objects (comments allowed).
 //
 // Every problem becomes one diagnostic naming file, object path, component and field; what
@@ -19,6 +26,12 @@ class World;
 // once the whole file has been built and its references resolved.
 class SceneReader {
 public:
+    // The scene list (scenes/index.json): its entries in order, each problem a diagnostic (an
+    // entry with a missing file is kept, so that loading it names the file). Nothing when the
+    // list is missing or is not a list at all.
+    static std::optional<std::vector<SceneListEntry>> ReadSceneList(World& world,
+                                                                    std::string_view assetPath,
+                                                                    Diagnostics& diagnostics);
     // Builds a scene file's objects into `scene` and creates them. False when the file is
     // missing or not JSON at all.
     static bool LoadSceneFile(World& world, Scene& scene, std::string_view assetPath);

@@ -19,9 +19,4 @@ std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, f
     return best;
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
-    const World* world = World::Current();
-    return world ? Raycast(*world, ray, maxDistance) : std::nullopt;
-}
-
 }  // namespace engine

@@ -28,8 +28,6 @@ public:
     // distances the later one in depth-first scene order wins (it is drawn on top).
     static std::optional<RaycastHit> Raycast(const World& world, const Ray& ray,
                                              float maxDistance = kUnlimited);
-    // The same in the world the running components belong to.
-    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kUnlimited);
 
     // Distances closer than this count as equal when colliders are ranked by depth.
     static constexpr float kDepthTolerance = 1e-5f;

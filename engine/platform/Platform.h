@@ -1,31 +1,72 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
 
+class AssetStore;
 struct DrawList;
+class Mixer;
+class TextMetrics;
 class World;
 
-// What a backend gives the application: a surface to draw the frame's draw list on (a window
-// or an offscreen image), the pointer's events, and a way to wait for them.
+struct VideoOptions {
+    bool headless = false;   // draw into an offscreen image; no display needed
+    int windowWidth = 1280;  // the window (or the offscreen image) in pixels
+    int windowHeight = 720;
+    bool fullscreen = false;
+    int screenWidth = 1920;  // the world's screen: the canvas's reference resolution
+    int screenHeight = 1080;
+    // Headless only: the render driver to draw with ("opengl", "opengles2", …) in a hidden
+    // window, read back after every frame. Empty or "software": the software renderer.
+    std::string renderer;
+};
+
+// What a backend gives the application, and all the runner uses of it: a surface the frame's
+// draw list is drawn on (a window, or an offscreen image), the pointer's events, the sound
+// device, text measured as it is drawn, the way out to a web address, and a clock to pace frames
+// by. The desktop's backend is SDL (engine/platform/sdl); a browser's is to come.
 class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Hands the window's pending events to the world (the pointer to Input). False once the
-    // user asked to quit.
-    virtual bool PumpEvents(World& world) = 0;
+    // ---- Drawing ----------------------------------------------------------------------------
     // Draws a draw list and shows it.
     virtual void Present(const DrawList& list) = 0;
     // Writes what was last presented as a PNG (headless runs). False with a log line when it
     // cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
-    // Sleeps until an event comes or `seconds` pass (the loop's idle wait).
-    virtual void WaitForEvents(double seconds) = 0;
     // Frames per second of the display (the loop's pace); 0 when there is none.
     virtual int RefreshRate() const = 0;
+
+    // ---- Input ------------------------------------------------------------------------------
+    // Hands the pending events to the world (the pointer to Input). False once the user asked
+    // to quit.
+    virtual bool PumpEvents(World& world) = 0;
+
+    // ---- Sound and text (each may outlive the platform) ---------------------------------------
+    // A mixer on the sound device; nothing (and a log line) when there is none.
+    virtual std::unique_ptr<Mixer> OpenMixer() = 0;
+    // Text measured with the fonts the backend draws with, so layout and drawing wrap alike.
+    virtual std::unique_ptr<TextMetrics> MakeTextMetrics() = 0;
+
+    // ---- The world outside ------------------------------------------------------------------
+    // Hands an address to the system (its browser or store app); false when it cannot.
+    virtual bool OpenUrl(const std::string& address) = 0;
+
+    // ---- Clock ------------------------------------------------------------------------------
+    // Seconds on a steady clock (only differences mean anything).
+    virtual double Now() const = 0;
+    // Sleeps until an event comes or `seconds` pass (the loop's idle wait).
+    virtual void WaitForEvents(double seconds) = 0;
+    // Sleeps `seconds` whatever comes (keeping to the display's pace).
+    virtual void Sleep(double seconds) = 0;
 };
+
+// The backend this build links (each backend defines it): nothing, with a log line, when it
+// cannot draw with these options.
+std::unique_ptr<Platform> CreatePlatform(const VideoOptions& options, const AssetStore& assets);
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class DataAsset;
 class Scene;
 class SceneManager;
 
-// The frame steps services hook into, in frame order (see ARCHITECTURE.md, "Frame order").
+// The frame steps services hook into, in frame order (docs/ARCHITECTURE.md, "Frame order").
 enum class FramePhase { Input, Tween, Physics, Render };
 
 // The surface frames are drawn on, in pixels: the window, or the offscreen image of a
@@ -56,7 +56,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the running components belong to (the most recent one alive).
+    // The most recent world alive, for the static accessors of game code that have no world at
+    // hand (SingletonDataAsset::Instance). Engine code is handed its world; with two worlds alive
+    // this is only ever the newer one.
     static World* Current();
 
     Screen& GetScreen() { return screen; }

@@ -8,10 +8,7 @@
 
 namespace Tumbalo::NewClass {
 
-RateUs::RateUs() {
-    engine::World* world = engine::World::Current();
-    androidRateURL = world ? StoreListing::Address(*world) : StoreListing::kBuiltInAddress;
-}
+RateUs::RateUs() : androidRateURL(StoreListing::kBuiltInAddress) {}
 
 void RateUs::Action() {
     callParental.Invoke();

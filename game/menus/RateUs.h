@@ -18,7 +18,8 @@ class RateUs : public engine::SceneComponent {
 public:
     RateUs();
 
-    // The listing address (StoreListing): set when constructed and again just before opening.
+    // The listing address: the setting's built-in value when constructed, the configured one
+    // (StoreListing) just before it is opened.
     std::string androidRateURL;
     // Raised to show the gate (bound in scene data).
     engine::ConfigurableEvent<> callParental;

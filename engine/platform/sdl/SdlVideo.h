@@ -16,34 +16,22 @@ namespace engine {
 class AssetStore;
 class SdlDrawer;
 
-struct VideoOptions {
-    bool headless = false;   // draw into an offscreen image; no display needed
-    int windowWidth = 1280;  // the window (or the offscreen image) in pixels
-    int windowHeight = 720;
-    bool fullscreen = false;
-    int screenWidth = 1920;  // the world's screen: the canvas's reference resolution
-    int screenHeight = 1080;
-    // Headless only: the SDL render driver to draw with ("opengl", "opengles2", …) in a hidden
-    // window of the offscreen video driver, read back after every frame. Empty or "software":
-    // the software renderer straight into the offscreen image.
-    std::string renderer;
-};
-
 // A window with a hardware renderer (a software one where there is none), or an offscreen
-// image with the software renderer (or, on request, a hardware one read back into it). The screen
-// is drawn at its reference size and scaled to the window, letterboxed, so pointer positions map
-// back exactly.
-class SdlVideo final : public Platform {
+// image with the software renderer (or, on request, a hardware one read back into it). The screen is drawn at its reference size and scaled to
+// the window, letterboxed, so pointer positions map back exactly.
+class SdlVideo final {
 public:
     // Nothing (and a log line) when SDL cannot give a window or a renderer.
     static std::unique_ptr<SdlVideo> Create(const VideoOptions& options, const AssetStore& assets);
-    ~SdlVideo() override;
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
 
-    bool PumpEvents(World& world) override;
-    void Present(const DrawList& list) override;
-    bool SaveScreenshot(const std::filesystem::path& file) override;
-    void WaitForEvents(double seconds) override;
-    int RefreshRate() const override;
+    bool PumpEvents(World& world);
+    void Present(const DrawList& list);
+    bool SaveScreenshot(const std::filesystem::path& file);
+    void WaitForEvents(double seconds);
+    int RefreshRate() const;
 
     // Hands an address to the desktop (its browser or store app); false when it cannot.
     static bool OpenUrl(const std::string& address);

@@ -90,6 +90,44 @@ TEST_F(SceneManagerTest, AnUnknownSceneNameIsReportedAndItsOperationEndsUnsucces
     EXPECT_EQ(SceneNames(), (Lines{"Boot"}));
 }
 
+TEST_F(SceneManagerTest, AListThatCannotBeReadKeepsTheListItHadAndSaysWhy) {
+    struct Case {
+        const char* file;
+        const char* diagnostic;  // the start of the one line expected
+    } cases[] = {
+        {"lists/absent.json", "lists/absent.json: no scene list"},
+        {"lists/malformed.json", "lists/malformed.json: malformed JSON at line 2, column 53"},
+        {"lists/not_a_list.json",
+         "lists/not_a_list.json: the scene list is an object with a \"scenes\" list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::size_t before = t.DiagnosticLines().size();
+        EXPECT_FALSE(scenes.LoadSceneList(c.file));
+        const Lines lines = t.DiagnosticLines();
+        ASSERT_EQ(lines.size(), before + 1);
+        EXPECT_EQ(lines.back().rfind(c.diagnostic, 0), 0u) << lines.back();
+        ASSERT_EQ(scenes.SceneList().size(), 3u);  // the fixture's index.json, as before
+        EXPECT_EQ(scenes.SceneList()[0].name, "Boot");
+    }
+}
+
+TEST_F(SceneManagerTest, ListEntriesArriveInOrderWithEachProblemNamed) {
+    ASSERT_TRUE(scenes.LoadSceneList("lists/entries.json"));
+    EXPECT_EQ(t.DiagnosticLines(),
+              (Lines{"lists/entries.json: scenes[1]: expected { \"name\": ..., \"file\": ... }",
+                     "lists/entries.json: scenes[3]: scene 'Menu' is listed twice",
+                     "lists/entries.json: scenes[4]: no scene file 'scenes/nowhere.json'"}));
+    Lines listed;
+    for (const engine::SceneListEntry& e : scenes.SceneList())
+        listed.push_back(e.name + "=" + e.file);
+    EXPECT_EQ(listed, (Lines{"Menu=scenes/menu.json", "Boot=scenes/boot.json",
+                             "Menu=scenes/extra.json", "Nowhere=scenes/nowhere.json"}));
+    // The first of two entries of one name is the one loaded.
+    ASSERT_NE(scenes.LoadSceneImmediately("Menu"), nullptr);
+    EXPECT_EQ(t.world.ActiveScene()->File(), "scenes/menu.json");
+}
+
 TEST_F(SceneManagerTest, ReferencesLoadOnceCreateInstancesLaterAndReleaseThemOneByOne) {
     engine::AssetStore& assets = t.world.Assets();
     const engine::AssetReference screen{"templates/screen.json"};

@@ -32,7 +32,7 @@ TEST_F(PhysicsTest, RaycastHitsTheNearestActiveEnabledBox) {
     Box("Far", {0, 0, 8});
     engine::SceneObject& nearest = Box("Nearest", {0, 0, 3});
     Box("Middle", {0, 0, 5});
-    const auto hit = engine::Physics::Raycast(forward);
+    const auto hit = engine::Physics::Raycast(t.world, forward);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->GetSceneObject().Name(), "Nearest");
     EXPECT_FLOAT_EQ(hit->distance, 12.5f);  // the near face, at z = 2.5

@@ -1,0 +1,69 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/sdl/SdlMixer.h"
+#include "engine/platform/sdl/SdlTextMetrics.h"
+#include "engine/platform/sdl/SdlVideo.h"
+
+namespace engine {
+
+std::unique_ptr<Platform> CreatePlatform(const VideoOptions& options, const AssetStore& assets) {
+    return SdlPlatform::Create(options, assets);
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const VideoOptions& options,
+                                                 const AssetStore& assets) {
+    auto video = SdlVideo::Create(options, assets);
+    if (!video) return nullptr;
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(video), assets));
+}
+
+SdlPlatform::SdlPlatform(std::unique_ptr<SdlVideo> video, const AssetStore& assets)
+    : video(std::move(video)), assets(assets) {}
+
+SdlPlatform::~SdlPlatform() = default;
+
+void SdlPlatform::Present(const DrawList& list) {
+    video->Present(list);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
+    return video->SaveScreenshot(file);
+}
+
+int SdlPlatform::RefreshRate() const {
+    return video->RefreshRate();
+}
+
+bool SdlPlatform::PumpEvents(World& world) {
+    return video->PumpEvents(world);
+}
+
+std::unique_ptr<Mixer> SdlPlatform::OpenMixer() {
+    return SdlMixer::Create();
+}
+
+std::unique_ptr<TextMetrics> SdlPlatform::MakeTextMetrics() {
+    return std::make_unique<SdlTextMetrics>(assets);
+}
+
+bool SdlPlatform::OpenUrl(const std::string& address) {
+    return SdlVideo::OpenUrl(address);
+}
+
+double SdlPlatform::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void SdlPlatform::WaitForEvents(double seconds) {
+    video->WaitForEvents(seconds);
+}
+
+void SdlPlatform::Sleep(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace engine
