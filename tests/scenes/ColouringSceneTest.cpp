@@ -173,6 +173,12 @@ struct Played {
                 return line["time"].get<double>();
         return -1;
     }
+    Lines Loaded() const {
+        Lines scenes;
+        for (const Json& line : trace)
+            if (line["event"] == "scene_loaded") scenes.push_back(line["scene"].get<std::string>());
+        return scenes;
+    }
     Lines Warnings() const {
         Lines warnings;
         for (const Json& line : trace)
@@ -194,16 +200,17 @@ struct Played {
     }
 };
 
-Played Play(const char* lang, double seconds, const Json& actions) {
+Played Play(const char* lang, double seconds, const Json& actions,
+            const char* scene = "Colouring") {
     Played run{RunDir(), {}};
     fs::remove_all(run.dir);
     fs::create_directories(run.dir);
     std::ofstream(run.dir / "input.json") << Json{{"actions", actions}}.dump();
-    const std::string command = std::string(TUMBALO_EXECUTABLE) +
-                                " --headless --scene Colouring --lang " + lang + " --seconds " +
-                                std::to_string(seconds) + " --every 1 --screenshots " +
-                                run.dir.string() + " --input " + (run.dir / "input.json").string() +
-                                " --trace " + (run.dir / "trace.jsonl").string() + " 2>/dev/null";
+    const std::string command = std::string(TUMBALO_EXECUTABLE) + " --headless --scene " + scene +
+                                " --lang " + lang + " --seconds " + std::to_string(seconds) +
+                                " --every 1 --screenshots " + run.dir.string() + " --input " +
+                                (run.dir / "input.json").string() + " --trace " +
+                                (run.dir / "trace.jsonl").string() + " 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(run.dir / "trace.jsonl");
     for (std::string line; std::getline(in, line);)
@@ -258,6 +265,18 @@ TEST_F(ColouringScene, ADrawingIsPaintedInEnglishAndTheColourNamesAreEnglish) {
     EXPECT_EQ(run.Clips("voice/en/title/"),
               (Lines{"voice/en/title/colouring.ogg", "voice/en/title/wellDone.ogg",
                      "voice/en/title/drawing_casa.ogg"}));
+}
+
+// From the play menu into the puzzle and back, into the colouring game and home.
+TEST_F(ColouringScene, TheMiniGamesAreReachedFromThePlayMenuAndLeadBackAndHome) {
+    Script script;
+    script.Tap(1.0, {1572, 410});  // the puzzle's card
+    script.Tap(4.0, {133, 133});   // back
+    script.Tap(7.0, {960, 830});   // the colouring game's card
+    script.Tap(10.0, {327, 133});  // home
+    const Played run = Play("es", 12.0, script.actions, "PlayMenu");
+    EXPECT_EQ(run.Loaded(), (Lines{"PlayMenu", "Puzzle", "PlayMenu", "Colouring", "MainMenu"}));
+    EXPECT_EQ(run.Warnings(), Lines{});
 }
 
 // In the scene itself: a wrong colour paints nothing, and the palette's names, the title and the
