@@ -11,6 +11,10 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/TestWorld.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace test {
 namespace {
 
@@ -81,9 +85,20 @@ protected:
 TEST_F(RendererAgreementTest, TheJigsawMaskAndTheRegionColourLookTheSameInHardwareAndSoftware) {
     const Drawn software = Draw("software");
     ASSERT_TRUE(software.video);
+#if defined(__SANITIZE_ADDRESS__)
+    // The system's GL driver keeps what it allocates past its unloading; that is not ours to free.
+    __lsan_disable();
+#endif
     Drawn hardware;
     for (const char* name : {"opengl", "opengles2"})
         if (!hardware.video) hardware = Draw(name);
+    struct EnableLeakChecks {
+        ~EnableLeakChecks() {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_enable();
+#endif
+        }
+    } enableAfter;
     if (!hardware.video) GTEST_SKIP() << "no hardware renderer on this machine";
 
     const Color background = Color::FromBytes(0xFF, 0xF8, 0xE7, 0xFF);
