@@ -159,11 +159,16 @@ def dump_scene(objects):
 BOARD = [-4.0, -1.0, 0]   # the board's centre (screen 560, 640)
 BOARD_SCALE = 1.4
 SLOT_SCALE = 0.6
-# The menu's cells, three across and four down on the tray (world units).
-CELLS = [(x, y) for y in (2.1, 0.2, -1.7, -3.6) for x in (1.75, 4.65, 7.55)]
-# Which cell each slot is: the first nine fill the top three rows (a square cut uses nine),
-# mixed so that the menu does not repeat the picture's order.
-SLOT_CELLS = [4, 8, 0, 6, 2, 7, 1, 5, 3, 11, 9, 10]
+# Each cut has its own menu on the tray (x 990..1870, y 220..1040 on the screen), three cells
+# across: three rows for the nine square pieces, four for the twelve others, so pieces keep
+# 24 px and more apart. The cells in world units, and in which cell each slot lies (mixed, so
+# that the menu does not repeat the picture's order).
+MENUS = {
+    "square": ([(x, y) for y in (1.83, -0.9, -3.63) for x in (1.77, 4.7, 7.63)],
+               [4, 8, 0, 6, 2, 7, 1, 5, 3], None),
+    "wide": ([(x, y) for y in (2.17, 0.12, -1.93, -3.98) for x in (1.77, 4.7, 7.63)],
+             [5, 10, 1, 7, 11, 3, 8, 0, 9, 4, 2, 6], "ui/puzzle_spot_wide.png"),
+}
 
 
 def layout_root(name, cut, active):
@@ -196,6 +201,18 @@ def layout_root(name, cut, active):
                     "Target/BoxCollider2D.size": [r(0.4 * pw / PPU), r(0.4 * ph / PPU)]},
             "bind": {"Placed/Tumbalo::NewClass::CallbackSimple.Event": [
                 call("#controller", GAME + "PuzzleController", "CheckWinCondition")]}})
+    cells, order, spot = MENUS[cut]
+    # Slots sit under the board, so their places are given from its middle and at its scale.
+    slots = [{"template": "templates/puzzle_slot.json", "name": f"Slot{k}",
+              "transform": {"position": [r((cells[c][0] - BOARD[0]) / BOARD_SCALE),
+                                         r((cells[c][1] - BOARD[1]) / BOARD_SCALE), 0],
+                            "scale": SLOT_SCALE}}
+             for k, c in enumerate(order)]
+    if spot:
+        for slot in slots:
+            slot["set"] = {"Spot/SpriteRenderer.sprite": spot}
+    children.append({"name": "Menu", "components": [{"type": GAME + "PiecePositions"}],
+                     "children": slots})
     return {"name": name, "active": active, "children": children}, [f"#{prefix}{k}" for k in
                                                                     range(len(layout["pieces"]))]
 
@@ -203,9 +220,6 @@ def layout_root(name, cut, active):
 def puzzle_scene():
     square, square_pieces = layout_root("Square", "square", True)
     wide, wide_pieces = layout_root("Wide", "wide", False)
-    slots = [{"template": "templates/puzzle_slot.json", "name": f"Slot{k}",
-              "transform": {"position": [CELLS[c][0], CELLS[c][1], 0], "scale": SLOT_SCALE}}
-             for k, c in enumerate(SLOT_CELLS)]
     # Every piece draggable again and back at the board's size: a set-up first puts each target
     # back under its piece and then switches the layouts off and on, and switched on a piece's
     # mover restores its own first scale, which would carry a target sitting under a piece at
@@ -225,9 +239,8 @@ def puzzle_scene():
          "components": [{"type": NC + "ScaleAnimation", "objectTransform": ".", "duration": 0.3,
                          "keepScaling": True, "isScaling": True}],
          "children": [square, wide]},
-        {"name": "Tray", "transform": {"position": [4.65, -0.75, 0], "scale": [1.0, 1.04, 1]},
+        {"name": "Tray", "transform": {"position": [4.7, -0.95, 0], "scale": [1.06, 1.04, 1]},
          "components": [{"type": "SpriteRenderer", "sprite": "ui/puzzle_tray.png", "sortingOrder": -5}]},
-        {"name": "Menu", "components": [{"type": GAME + "PiecePositions"}], "children": slots},
         "Sets up a puzzle when it starts and after each win; the word's voice goes to WordVoice.",
         {"name": "Controller", "id": "controller", "components": [
             {"type": GAME + "PuzzleController",
