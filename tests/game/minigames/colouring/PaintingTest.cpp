@@ -411,9 +411,9 @@ void PrintTo(const ScrollCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class Scroll : public PaletteTest, public ::testing::WithParamInterface<ScrollCase> {};
+class PaletteScroll : public PaletteTest, public ::testing::WithParamInterface<ScrollCase> {};
 
-TEST_P(Scroll, TheArrowsMoveTheColumnByItsStepWithinTheLimits) {
+TEST_P(PaletteScroll, TheArrowsMoveTheColumnByItsStepWithinTheLimits) {
     const ScrollCase& c = GetParam();
     Load(4, Palette(R"(, "moveAmount": 150, "limitBottom": )" + std::to_string(c.limitBottom) +
                     R"(, "limitUp": )" + std::to_string(c.limitUp)));
@@ -427,7 +427,7 @@ TEST_P(Scroll, TheArrowsMoveTheColumnByItsStepWithinTheLimits) {
 }
 
 // The grid starts at height 0.
-INSTANTIATE_TEST_SUITE_P(Presses, Scroll,
+INSTANTIATE_TEST_SUITE_P(Presses, PaletteScroll,
                          ::testing::Values(ScrollCase{"UpTwice", -300, 400, {"Up", "Up"}, 300},
                                            ScrollCase{"UpToTheLimit", -300, 200, {"Up", "Up"}, 200},
                                            ScrollCase{"UpAtTheLimit", -300, 0, {"Up"}, 0},

@@ -199,9 +199,9 @@ void PrintTo(const WalkCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class Walk : public PuzzleTest, public ::testing::WithParamInterface<WalkCase> {};
+class PuzzleWalk : public PuzzleTest, public ::testing::WithParamInterface<WalkCase> {};
 
-TEST_P(Walk, SuccessiveSetupsShowTheRecordsOfTheWalk) {
+TEST_P(PuzzleWalk, SuccessiveSetupsShowTheRecordsOfTheWalk) {
     Load({GetParam().groups});
     Lines shown{Word()};
     for (std::size_t k = 1; k < GetParam().shown.size(); ++k) {
@@ -214,7 +214,7 @@ TEST_P(Walk, SuccessiveSetupsShowTheRecordsOfTheWalk) {
 
 // Record 0 of a group shows only on the first setup; the last group never shows.
 INSTANTIATE_TEST_SUITE_P(
-    Groups, Walk,
+    Groups, PuzzleWalk,
     ::testing::Values(WalkCase{"ThreeTwoFour",
                                {3, 2, 4},
                                {"es:g0r0", "es:g0r1", "es:g0r2", "es:g1r1", "es:g0r1", "es:g0r2",
@@ -431,9 +431,9 @@ void PrintTo(const BrokenCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class Broken : public PuzzleTest, public ::testing::WithParamInterface<BrokenCase> {};
+class BrokenPuzzle : public PuzzleTest, public ::testing::WithParamInterface<BrokenCase> {};
 
-TEST_P(Broken, ASetupTheContentCannotSatisfyNamesTheLimitAndLeavesThePuzzleAsItWas) {
+TEST_P(BrokenPuzzle, ASetupTheContentCannotSatisfyNamesTheLimitAndLeavesThePuzzleAsItWas) {
     const BrokenCase& c = GetParam();
     Load(c.content, c.fields);
     for (int k = 0; k < c.setups; ++k)
@@ -443,7 +443,7 @@ TEST_P(Broken, ASetupTheContentCannotSatisfyNamesTheLimitAndLeavesThePuzzleAsItW
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Limits, Broken,
+    Limits, BrokenPuzzle,
     ::testing::Values(
         BrokenCase{"AGroupOfOne",
                    {{1, 1}},
