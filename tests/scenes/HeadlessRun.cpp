@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "tests/support/TestFolder.h"
+
 namespace test {
 
 std::vector<nlohmann::json> HeadlessRun::Events(std::string_view event) const {
@@ -44,14 +46,7 @@ tumbalo::baker::Image HeadlessRun::ScreenshotAt(double time) const {
 
 HeadlessRun RunHeadless(const std::string& arguments, const nlohmann::json& taps) {
     HeadlessRun run;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    run.folder = std::filesystem::path(::testing::TempDir()) /
-                 ("tumbalo-" + std::filesystem::path(TUMBALO_BUILD_DIR).filename().string()) / name;
-    std::filesystem::remove_all(run.folder);
-    std::filesystem::create_directories(run.folder);
+    run.folder = test::TestFolder();
     std::string command = std::string(TUMBALO_EXECUTABLE) + " --headless --strict " + arguments +
                           " --screenshots " + (run.folder / "shots").string() + " --trace " +
                           (run.folder / "trace.jsonl").string();

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Raster.h"
+#include "tests/support/TestFolder.h"
 
 namespace test {
 namespace {
@@ -30,9 +31,7 @@ constexpr int kTickRight = 212;
 class HeadlessRun {
 public:
     HeadlessRun(const std::string& name, const std::string& arguments, const std::string& taps) {
-        dir = fs::temp_directory_path() / ("tumbalo-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = TestFolder(name);
         std::ofstream(dir / "taps.json") << R"({ "actions": [ )" << taps << " ] }";
         const std::string command = std::string(TUMBALO_EXECUTABLE) +
                                     " --headless --every 1 --screenshots " + dir.string() +
