@@ -12,8 +12,9 @@ namespace test {
 namespace {
 
 // Short names the game gives to two classes on purpose (the answer tile and the engine's object
-// are both "SceneObject"); scene files write these in full.
-const std::set<std::string> kSharedShortNames = {"SceneObject"};
+// are both "SceneObject"; the learn screens' option button and guess-the-sound's answer button
+// are both "ButtonOption"); scene files write these in full.
+const std::set<std::string> kSharedShortNames = {"SceneObject", "ButtonOption"};
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;

@@ -11,7 +11,15 @@
 #include "engine/scene/Transform.h"
 #include "tests/support/TestWorld.h"
 
+// Under AddressSanitizer (g++ says so with a macro, clang through __has_feature).
 #if defined(__SANITIZE_ADDRESS__)
+#define TUMBALO_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TUMBALO_LEAK_CHECKS 1
+#endif
+#endif
+#if defined(TUMBALO_LEAK_CHECKS)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -85,7 +93,7 @@ protected:
 TEST_F(RendererAgreementTest, TheJigsawMaskAndTheRegionColourLookTheSameInHardwareAndSoftware) {
     const Drawn software = Draw("software");
     ASSERT_TRUE(software.video);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TUMBALO_LEAK_CHECKS)
     // The system's GL driver keeps what it allocates past its unloading; that is not ours to free.
     __lsan_disable();
 #endif
@@ -94,7 +102,7 @@ TEST_F(RendererAgreementTest, TheJigsawMaskAndTheRegionColourLookTheSameInHardwa
         if (!hardware.video) hardware = Draw(name);
     struct EnableLeakChecks {
         ~EnableLeakChecks() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TUMBALO_LEAK_CHECKS)
             __lsan_enable();
 #endif
         }
