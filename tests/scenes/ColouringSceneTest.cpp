@@ -312,7 +312,7 @@ TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoi
     tap(Button(0));  // rojo, said in English
     tap(wall.at);
     EXPECT_FALSE(pared->CanCallEvent());
-    EXPECT_EQ(t.LogLines(), (Lines{"colouring", "colouring"}));
+    EXPECT_EQ(t.LogLines(), (Lines{"colouring", "game event language_changed: en", "colouring"}));
 
     // Once the voices and the splash are over, the screen asks for no frames at all.
     EXPECT_TRUE(t.world.HasScheduledWork());

@@ -238,7 +238,7 @@ TEST_F(PuzzleScene, TheToggleChangesTheTitleAndStartsAPuzzleInTheOtherLanguageAt
     EXPECT_EQ(t.Find("Title").GetComponent<engine::Text>()->GetText(), "Put the puzzle together!");
     EXPECT_EQ(Word(), "apple");
     // The instruction, said at arrival and again in English.
-    EXPECT_EQ(t.LogLines(), (Lines{"puzzle", "puzzle"}));
+    EXPECT_EQ(t.LogLines(), (Lines{"puzzle", "game event language_changed: en", "puzzle"}));
 }
 
 }  // namespace
