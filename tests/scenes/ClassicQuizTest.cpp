@@ -14,6 +14,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/legacy/Game.h"
 #include "tests/scenes/HeadlessRun.h"
@@ -282,6 +283,33 @@ TEST_F(ClassicQuizScene, TheLanguageButtonsSwitchTheMenuAndTheQuestionAtOnce) {
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(heard[0], "effects/click.ogg");
     EXPECT_EQ(heard[1], "voice/en/title/classic_numbers.ogg");
+}
+
+// A right tile touched twice while the question is won brings one next question, and the win is
+// told once.
+TEST_F(ClassicQuizScene, ARightTileTouchedTwiceBringsOneNextQuestion) {
+    Load("ClassicQuiz", engine::SystemLanguage::Spanish);
+    t.Advance(3.5);
+    Tap(kNumbers);
+    t.Advance(6.0);
+    const Point right = kTiles[Quiz().answerItem];
+    Heard();
+    Tap(right);
+    t.Advance(0.5);
+    Tap(right);
+    const std::string title = "voice/es/title/classic_numbers.ogg";
+    // The next question is said 2.6 + 0.1 + 2.3 + 0.5 s after the win, and stays.
+    t.Advance(5.8);
+    Lines heard = Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), title), 1);
+    t.Advance(10.0);
+    heard = Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), title), 0);
+    const Lines logged = t.LogLines();
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "game event activity_won: ClassicQuiz"), 1);
+    // The next question stands, its tiles in and usable.
+    EXPECT_EQ(Quiz().gameState, oc::GameState::MiniGame);
+    EXPECT_TRUE(At("Quiz/Setup/Tile0").GetComponent<engine::Button>()->Interactable());
 }
 
 // Behind the gear: with sounds off the menu's cards open their question in the frame of the
