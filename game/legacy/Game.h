@@ -168,8 +168,8 @@ public:
     // dealt in the current language at once (no entrance).
     void ChangeLanguageResetMiniGame();
     // Says the title: its sentence, then the asked item (and "object" in English for colours
-    // and sizes). One title is said at a time: saying it again, or a new question, ends the one
-    // still being said.
+    // and sizes). One title is said at a time: saying it again, a new question, or another voice
+    // taking the voice source over ends the one still being said.
     void AudioTittle();
     // Plays a tile's word on the voice source, whatever the sound switch says.
     void PlayAudioAnswer(engine::Ref<engine::AudioClip> answer_Sound);

@@ -52,21 +52,34 @@ engine::FrameTask Game::TitleVoice() {
             sentence = es ? femaleVoiceEspMessageShapes : femaleVoiceEngMessageShapes;
             break;
     }
-    const auto playing = [this] {
+    // What this title gave the voice: when another voice takes the source over (the menu's
+    // instruction after going back, a tile's word), the title has been cut off and ends.
+    engine::Ref<engine::AudioClip> given;
+    const auto holds = [this, &given] {
         const engine::AudioSource* voice = voiceAudioSource.Get();
-        return voice && voice->IsPlaying();
+        return voice && voice->Clip() == given;
     };
-    Speak(sentence);
-    co_await engine::WaitWhile(playing);
+    const auto saying = [this, &holds] {
+        const engine::AudioSource* voice = voiceAudioSource.Get();
+        return voice && voice->IsPlaying() && holds();
+    };
+    const auto say = [this, &given](const engine::Ref<engine::AudioClip>& clip) {
+        Speak(clip);
+        if (const engine::AudioSource* voice = voiceAudioSource.Get()) given = voice->Clip();
+    };
+    say(sentence);
+    co_await engine::WaitWhile(saying);
+    if (!holds()) co_return;
     if (correctAnswer >= 0 && static_cast<std::size_t>(correctAnswer) < audioList.size()) {
-        Speak(audioList[static_cast<std::size_t>(correctAnswer)]);
+        say(audioList[static_cast<std::size_t>(correctAnswer)]);
     } else {
         Report(engine::Str("the asked item is not said: audioList has ", audioList.size(),
                            " words and the asked item is number ", correctAnswer));
     }
     if (!thenObject) co_return;
-    co_await engine::WaitWhile(playing);
-    Speak(objectAudio);
+    co_await engine::WaitWhile(saying);
+    if (!holds()) co_return;
+    say(objectAudio);
 }
 
 }  // namespace Tumbalo::OldClass

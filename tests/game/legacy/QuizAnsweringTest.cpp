@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/legacy/VoiceEvent.h"
 #include "tests/game/legacy/QuizFixture.h"
 
 namespace test {
@@ -244,6 +245,17 @@ TEST_F(QuizAnsweringTest, ATitleSaidAgainOrANewQuestionEndsTheTitleStillBeingSai
     EXPECT_FALSE(t.Find("Voice").GetComponent<engine::AudioSource>()->IsPlaying());
     t.Advance(1.0);
     EXPECT_EQ(Started(), Lines{});
+}
+
+// Another voice taking the voice over (the menu's instruction after going back) cuts the title
+// off: the rest of it is not said.
+TEST_F(QuizAnsweringTest, AnotherVoiceTakingOverTheVoiceEndsTheTitle) {
+    Question(Kind::Colors, Lang::English);
+    Game().AudioTittle();
+    t.Advance(0.1);
+    t.Find("Greeting").GetComponent<oc::VoiceEvent>()->Voice();
+    t.Advance(1.5);
+    EXPECT_EQ(Started(), (Lines{Voice("voice/en/title/colours.wav"), Voice("voice/en/hello.wav")}));
 }
 
 // The entrance of a question: the screen at once, the rocket after 0.1 s, and 2.3 s later the
