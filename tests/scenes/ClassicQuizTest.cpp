@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/legacy/Game.h"
 #include "tests/scenes/HeadlessRun.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -39,18 +40,18 @@ constexpr Point kMusic{760, 500}, kSound{1160, 500}, kClose{1390, 330};
 // The top of the middle tile, above its picture.
 constexpr Point kTileTop{960, 560};
 
-std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return json::parse(in, nullptr, true, true).dump();
-}
-
-// The voice clips of a baked record list ("content/classic/en/vowel_a.json").
+// The voice clips of a baked record list ("content/classic/en/vowel_a.json"): the baker's
+// account of a vowel's words, which the game itself does not read (so it is not packed).
 std::vector<std::string> VoicesOf(const std::string& list) {
-    const std::filesystem::path pack = TUMBALO_PACK_DIR;
+    const std::filesystem::path baked = TUMBALO_PACK_DIR;
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return json::parse(in, nullptr, true, true);
+    };
     std::vector<std::string> voices;
-    const json records = json::parse(Read(pack / list));
+    const json records = read(baked / list);
     for (const json& thing : records["sceneObjectsData"])
-        voices.push_back(json::parse(Read(pack / thing.get<std::string>()))["audioName"]);
+        voices.push_back(read(baked / thing.get<std::string>())["audioName"]);
     return voices;
 }
 
@@ -211,7 +212,7 @@ protected:
         return heard;
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
 };
 
 TEST_F(ClassicQuizScene, ThePlayMenusCardLeadsInAndTheQuizsMenuLeadsBackOrHome) {

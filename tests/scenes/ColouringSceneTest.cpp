@@ -25,6 +25,7 @@
 #include "game/core/Game.h"
 #include "game/minigames/colouring/DrawElement.h"
 #include "game/minigames/colouring/DrawGroup.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 #include "tools/baker/Raster.h"
 
@@ -48,7 +49,7 @@ fs::path RunDir() {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
         if (c == '/') c = '_';
-    const std::string build = std::to_string(std::hash<std::string>{}(TUMBALO_PACK_DIR));
+    const std::string build = std::to_string(std::hash<std::string>{}(TUMBALO_PACK));
     return fs::path(::testing::TempDir()) / ("tumbalo-" + build) / name;
 }
 
@@ -113,7 +114,7 @@ protected:
         return {p.x, 1080 - p.y};
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
 };
 
 // Taps that paint every region: each colour picked once (scrolling the palette to it), then

@@ -22,6 +22,7 @@
 #include "game/minigames/puzzle/Piece.h"
 #include "game/minigames/puzzle/PuzzleController.h"
 #include "game/minigames/puzzle/PuzzleControllerListener.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 #include "tools/baker/Raster.h"
 
@@ -41,7 +42,7 @@ fs::path RunDir() {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
         if (c == '/') c = '_';
-    const std::string build = std::to_string(std::hash<std::string>{}(TUMBALO_PACK_DIR));
+    const std::string build = std::to_string(std::hash<std::string>{}(TUMBALO_PACK));
     return fs::path(::testing::TempDir()) / ("tumbalo-" + build) / name;
 }
 
@@ -164,7 +165,7 @@ protected:
         t.Find("NewRound").GetComponent<Tumbalo::NewClass::CallbackSimple>()->CallEvent();
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
 };
 
 // Two puzzles in Spanish, a tap on the language toggle, a third one in English: every piece is

@@ -101,15 +101,17 @@ int main(int argc, char** argv) {
     }
     if (options.checkOnly) {
         std::fprintf(stderr, "tumbalo-bake: the catalog is complete\n");
-    } else if (options.progress || report.made > 0) {
+    } else if (options.progress || report.made > 0 || report.pack.written) {
         std::fprintf(
             stderr,
             "tumbalo-bake: %d files: %d made, %d up to date, %d from assets, %d removed (%.1f s)\n",
             report.planned, report.made, report.upToDate, report.fromAssets, report.removed,
             seconds);
-        std::fprintf(stderr, "tumbalo-bake: pack %s: %d files, %.1f MiB (%s)\n",
+        std::fprintf(stderr,
+                     "tumbalo-bake: pack %s: %d files, %llu bytes for %llu bytes of data (%s)\n",
                      src.packFile.string().c_str(), report.pack.files,
-                     double(report.pack.packBytes) / 1048576.0,
+                     static_cast<unsigned long long>(report.pack.packBytes),
+                     static_cast<unsigned long long>(report.pack.dataBytes),
                      report.pack.written ? "written" : "unchanged");
     }
     return 0;
