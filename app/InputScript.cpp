@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonText.h"
+
 namespace app {
 
 std::optional<std::vector<ScriptedAction>> ReadInputScript(const std::filesystem::path& file,
@@ -17,9 +19,10 @@ std::optional<std::vector<ScriptedAction>> ReadInputScript(const std::filesystem
     }
     std::ostringstream text;
     text << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false, true);
-    if (root.is_discarded()) {
-        error = file.string() + ": not valid JSON";
+    nlohmann::json root;
+    std::string problem;
+    if (!engine::ParseJsonText(text.str(), root, problem)) {
+        error = file.string() + ": " + problem;
         return std::nullopt;
     }
     const nlohmann::json& list =

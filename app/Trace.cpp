@@ -18,7 +18,7 @@ const std::filesystem::path& WithFolder(const std::filesystem::path& file) {
 }  // namespace
 
 Trace::Trace(const std::filesystem::path& file, engine::World& world)
-    : world(world), out(WithFolder(file)) {
+    : world(world), file(file.string()), out(WithFolder(file)) {
     if (!out) return;
     world.Scenes().AddSceneLoadedListener(
         Guarded([this](const engine::Scene& s) { Write("scene_loaded", "scene", s.Name()); }));
@@ -52,8 +52,14 @@ void Trace::Write(const std::string& event, const std::string& key, const std::s
     line["event"] = event;
     line[key] = value;
     if (!key2.empty()) line[key2] = value2;
-    out << line.dump() << '\n';
+    // File names come from the command line and need not be UTF-8; such bytes show as U+FFFD.
+    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     out.flush();
+    if (!out && !failed) {
+        // Opened at start, then refused (a full disk): said once, and the run goes on.
+        failed = true;
+        world.GetDiagnostics().Add({file, "", "", "", "cannot write the trace; the rest is lost"});
+    }
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneReader_Builder.h"
 #include "engine/assets/Template.h"
+#include "engine/base/JsonText.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/RectTransform.h"
@@ -53,34 +54,12 @@ namespace {
 
 // ---- Parsing ------------------------------------------------------------------------------------
 
-std::pair<std::size_t, std::size_t> LineColumn(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
 bool ParseJson(std::string_view text, const std::string& file, Diagnostics& diagnostics,
                Json& out) {
-    try {
-        out = Json::parse(text.begin(), text.end(), nullptr, true, true);
-        return true;
-    } catch (const Json::parse_error& e) {
-        const auto [line, column] = LineColumn(text, e.byte);
-        std::string reason = e.what();
-        if (const auto at = reason.find(": ", reason.find("column")); at != std::string::npos)
-            reason = reason.substr(at + 2);
-        diagnostics.Add({file, "", "", "",
-                         Str("malformed JSON at line ", line, ", column ", column, ": ", reason)});
-        return false;
-    }
+    std::string problem;
+    if (ParseJsonText(text, out, problem)) return true;
+    diagnostics.Add({file, "", "", "", std::move(problem)});
+    return false;
 }
 
 }  // namespace
@@ -295,9 +274,8 @@ void Builder::ReadTransform(const Json& authored, SceneObject& object, const Con
                                        ? Quaternion{v[0], v[1], v[2], v[3]}
                                        : Quaternion::Euler({v[0], v[1], v[2]}));
         } else if (item.key() == "scale") {
-            if (item.value().is_number()) {
-                const float s = item.value().get<float>();
-                t.SetLocalScale({s, s, s});
+            if (float s = 1; item.value().is_number()) {
+                if (ReadFloat(item.value(), s, c)) t.SetLocalScale({s, s, s});
             } else if (v[2] = 1,
                        ReadFloats(item.value(), 2, 3, v, c, "a number or 2 or 3 numbers")) {
                 t.SetLocalScale({v[0], v[1], item.value().size() == 3 ? v[2] : 1.0f});
@@ -347,9 +325,8 @@ void Builder::ReadRect(const Json& authored, SceneObject& object, const Context&
             if (ReadFloats(value, 3, 3, v, c, "Euler angles [x, y, z]"))
                 r->SetLocalEulerAngles({v[0], v[1], v[2]});
         } else if (key == "scale") {
-            if (value.is_number()) {
-                const float s = value.get<float>();
-                r->SetLocalScale({s, s, s});
+            if (float s = 1; value.is_number()) {
+                if (ReadFloat(value, s, c)) r->SetLocalScale({s, s, s});
             } else if (v[2] = 1, ReadFloats(value, 2, 3, v, c, "a number or 2 or 3 numbers")) {
                 r->SetLocalScale({v[0], v[1], value.size() == 3 ? v[2] : 1.0f});
             }

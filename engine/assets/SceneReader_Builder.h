@@ -93,6 +93,7 @@ private:
     void ApplyOverride(const Assignment& a);
 
     bool ReadValue(const Json& j, void* storage, const ValueType& type, const Context& ctx);
+    bool ReadFloat(const Json& j, float& out, const Context& ctx);
     bool ReadFloats(const Json& j, std::size_t minCount, std::size_t maxCount, float* out,
                     const Context& ctx, const char* expected);
     bool ReadColor(const Json& j, Color& out, const Context& ctx);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetStore.h"
@@ -140,6 +142,26 @@ constexpr BadInput kBadInputs[] = {
     {"StringWhereANumberGoes",
      R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "count": "three" } ] } ] })",
      "Bad.json: /A: Test::Holder.count: expected a whole number, got the text \"three\""},
+    {"WholeNumberBeyondAnInt",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "count": 1e22 } ] } ] })",
+     "Bad.json: /A: Test::Holder.count: expected a whole number from -2147483648 to 2147483647, "
+     "got the number 1e+22"},
+    {"IntegerBeyondAnInt",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "numbers": [1, -2147483649] } ] } ] })",
+     "Bad.json: /A: Test::Holder.numbers[1]: expected a whole number from -2147483648 to "
+     "2147483647, got the number -2147483649"},
+    {"EnumNumberBeyondAnInt",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "mode": 4294967296 } ] } ] })",
+     "Bad.json: /A: Test::Holder.mode: expected a whole number from -2147483648 to 2147483647, "
+     "got the number 4294967296"},
+    {"NumberBeyondAFloat",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "speed": -1e39 } ] } ] })",
+     "Bad.json: /A: Test::Holder.speed: expected a number from -3.4e38 to 3.4e38, got the number "
+     "-1e+39"},
+    {"PositionBeyondAFloat",
+     R"({ "objects": [ { "name": "A", "transform": { "position": [0, 1e300] } } ] })",
+     "Bad.json: /A: transform.position[1]: expected a number from -3.4e38 to 3.4e38, got the "
+     "number 1e+300"},
     {"MissingObject",
      R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "object": "#ghost" } ] } ] })",
      "Bad.json: /A: Test::Holder.object: no object with id 'ghost' in Bad.json"},
@@ -200,6 +222,51 @@ TEST_P(SceneReaderDiagnostics, ReportsOneLineNamingWhereAndGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadData, SceneReaderDiagnostics, ::testing::ValuesIn(kBadInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A number no double holds, in each kind of file the reader reads: one line naming the file, the
+// line and the column, and the run goes on.
+struct OutOfRangeFile {
+    const char* name;
+    std::function<void(TestWorld&)> read;
+    const char* expected;
+};
+
+void PrintTo(const OutOfRangeFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class NumbersBeyondADouble : public ::testing::TestWithParam<OutOfRangeFile> {};
+
+const OutOfRangeFile kOutOfRangeFiles[] = {
+    {"SceneList", [](TestWorld& t) { t.world.Scenes().LoadSceneList(); },
+     "scenes/index.json: a number out of range at line 2, column 64: 1e400 does not fit in a "
+     "double"},
+    {"Scene",
+     [](TestWorld& t) {
+         engine::Scene& scene = t.LoadScene(R"({ "objects": [] })");
+         engine::SceneReader::LoadSceneFile(t.world, scene, "scenes/scene.json");
+     },
+     "scenes/scene.json: a number out of range at line 3, column 71: -1e309 does not fit in a "
+     "double"},
+    {"Template",
+     [](TestWorld& t) {
+         t.LoadScene(R"({ "objects": [ { "template": "templates/template.json" } ] })", "T");
+     },
+     "templates/template.json: a number out of range at line 3, column 12: "
+     "100000000000000000000000... (403 characters) does not fit in a double"},
+    {"DataAsset", [](TestWorld& t) { t.world.Assets().LoadDataAsset("content/data.json"); },
+     "content/data.json: a number out of range at line 3, column 11: 1e400 does not fit in a "
+     "double"},
+};
+
+TEST_P(NumbersBeyondADouble, AreReportedWithTheirPlace) {
+    TestWorld t{{Fixtures() / "out_of_range"}};
+    GetParam().read(t);
+    EXPECT_EQ(t.DiagnosticLines(), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NumbersBeyondADouble, ::testing::ValuesIn(kOutOfRangeFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneReaderTest, NoPrefixOfAValidSceneCrashesTheLoader) {
