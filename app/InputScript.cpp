@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +47,10 @@ std::optional<std::vector<ScriptedAction>> ReadInputScript(const std::filesystem
             if (!a.contains(kind)) continue;
             ++kinds;
             const auto& p = a[kind];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+            auto onScreen = [](const nlohmann::json& v) {
+                return v.is_number() && std::fabs(v.get<double>()) <= 1e6;
+            };
+            if (!p.is_array() || p.size() != 2 || !onScreen(p[0]) || !onScreen(p[1])) {
                 error = where + ": \"" + kind + "\" takes [x, y]";
                 return std::nullopt;
             }
