@@ -81,6 +81,7 @@ std::unique_ptr<SceneObject> Builder::BuildObject(const Json& authored, Scope& s
         return nullptr;
     }
     if (authored.contains("template")) return BuildInstance(authored, scope, parentPath, depth);
+    if (!Create(1)) return nullptr;
 
     std::string name = "Object";
     if (auto it = authored.find("name"); it != authored.end()) {
@@ -142,7 +143,9 @@ std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& authored, Scope&
     if (!source->valid) return nullptr;  // its own problems were reported when it was read
 
     Scope& inner = NewScope(source->Path());
+    templateChain.push_back(source->Path());
     auto root = BuildObject(source->document->root, inner, parentPath, depth + 1);
+    templateChain.pop_back();
     if (!root) return nullptr;
     inner.roots = {root.get()};
 
@@ -195,6 +198,25 @@ std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& authored, Scope&
     return root;
 }
 
+bool Builder::Create(std::size_t count) {
+    if (created + count > kMaxObjectsPerLoad) {
+        if (!overLimit) {
+            overLimit = true;
+            std::string chain;
+            for (const std::string& t : templateChain)
+                chain += (chain.empty() ? "" : " > ") + t;
+            diagnostics.Add(
+                {scopes.front().file, "", "", "",
+                 Str("one load may create at most ", kMaxObjectsPerLoad,
+                     " objects and components; the rest is left out",
+                     chain.empty() ? std::string() : Str(" (stopped in ", chain, ")"))});
+        }
+        return false;
+    }
+    created += count;
+    return true;
+}
+
 void Builder::RegisterId(Scope& scope, const Json& id, Object* object, const Context& ctx) {
     if (!id.is_string() || id.get<std::string>().empty()) {
         Report(ctx, "\"id\": expected a non-empty text, got " + Describe(id));
@@ -237,6 +259,7 @@ void Builder::AddComponents(const Json& list, SceneObject& object, Scope& scope,
             Report(ctx, "this type is not a component");
             continue;
         }
+        if (!Create(1)) return;
         auto component = type->CreateComponent();
         if (!component) {
             Report(ctx, "this component type is abstract and cannot be placed");

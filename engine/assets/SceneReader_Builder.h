@@ -57,6 +57,10 @@ struct Context {
 
 class Builder {
 public:
+    // Far more than any screen holds; templates that instantiate each other many times over
+    // would otherwise fill the memory.
+    static constexpr std::size_t kMaxObjectsPerLoad = 50000;
+
     Builder(World& world, Diagnostics& diagnostics);
 
     Scope& NewScope(std::string file) {
@@ -87,6 +91,9 @@ private:
     std::unique_ptr<SceneObject> BuildInstance(const Json& authored, Scope& scope,
                                                const std::string& parentPath, int depth);
     void AddComponents(const Json& list, SceneObject& object, Scope& scope, const Context& ctx);
+    // Counts what this load creates; false (and one diagnostic naming the template chain) once
+    // the bound is reached.
+    bool Create(std::size_t count);
     void RegisterId(Scope& scope, const Json& id, Object* object, const Context& ctx);
     void ReadTransform(const Json& authored, SceneObject& object, const Context& ctx);
     void ReadRect(const Json& authored, SceneObject& object, const Context& ctx);
@@ -121,6 +128,9 @@ private:
     Diagnostics& diagnostics;
     std::deque<Scope> scopes;
     std::vector<Assignment> assignments;
+    std::vector<std::string> templateChain;  // the templates being instantiated, outermost first
+    std::size_t created = 0;
+    bool overLimit = false;
 };
 
 }  // namespace reader

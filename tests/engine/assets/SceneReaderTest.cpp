@@ -269,6 +269,23 @@ TEST_P(NumbersBeyondADouble, AreReportedWithTheirPlace) {
 INSTANTIATE_TEST_SUITE_P(Files, NumbersBeyondADouble, ::testing::ValuesIn(kOutOfRangeFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Eight templates that each instantiate the next ten times would make eleven million objects:
+// the load stops at its bound, names the chain it was in, and keeps what it made.
+TEST(SceneReaderBoundsTest, TemplatesThatMultiplyStopAtTheBoundNamingTheChain) {
+    TestWorld t{{Fixtures() / "fanout"}};
+    engine::Scene& scene =
+        t.LoadScene(R"({ "objects": [ { "template": "templates/t1.json" } ] })", "Fanout");
+    EXPECT_EQ(t.DiagnosticLines(),
+              std::vector<std::string>{
+                  "Fanout.json: one load may create at most 50000 objects and components; the "
+                  "rest is left out (stopped in templates/t1.json > templates/t2.json > "
+                  "templates/t3.json > templates/t4.json > templates/t5.json > templates/t6.json "
+                  "> templates/t7.json > templates/t8.json)"});
+    ASSERT_EQ(scene.RootCount(), 1);
+    EXPECT_EQ(scene.Root(0).Name(), "T1");
+    EXPECT_TRUE(scene.Root(0).ActiveInHierarchy());
+}
+
 TEST_F(SceneReaderTest, NoPrefixOfAValidSceneCrashesTheLoader) {
     const std::string scene =
         R"({ "objects": [ { "name": "A", "id": "a", "rect": { "size": [1, 2] },
