@@ -96,6 +96,14 @@ const BrokenCase kBroken[] = {
     {"NumeralBeyondAnInt",
      [](SmallCatalog& c, auto&) { ThingById(c, "uno")["picture"] = "numeral:99999999999"; },
      "things[10] 'uno'.picture: needs a number from 0 to 9999 after ':'"},
+    {"SceneryLayerFileMissing",
+     [](SmallCatalog& c, auto&) {
+         c.ui["ui"].push_back({{"name", "hills"},
+                               {"kind", "scenery"},
+                               {"file", "hills/far.svg"},
+                               {"size", {64, 32}}});
+     },
+     "ui.json: ui[1] 'hills'.file: no drawing scenery/hills/far.svg"},
     {"InstrumentWithoutSound", [](SmallCatalog& c, auto&) { ThingById(c, "piano").erase("sound"); },
      "things[9] 'piano'.sound: an instrument needs its sound"},
     {"EmptySyllable", [](SmallCatalog& c, auto&) { c.syllables["es"]["B"][1] = ""; },
