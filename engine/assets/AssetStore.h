@@ -7,6 +7,7 @@
 //   Assets       Load<T>, LoadDataAsset, LoadTemplate, AllLoaded
 //   References   LoadReferenceAsync, HasLoad, ReleaseLoad, InstantiateAsync, ReleaseInstance
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -57,8 +58,11 @@ public:
     // A data asset file; its problems are reported to `diagnostics` (the world's by default).
     DataAsset* LoadDataAsset(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
     // Keeps an asset made elsewhere (an inline data asset of a scene file) under a key; a key
-    // already in use gets a number, so no asset kept before is replaced.
+    // already in use gets a number, so no asset kept before is replaced (something may still
+    // hold it).
     DataAsset* Adopt(std::string key, std::unique_ptr<DataAsset> asset);
+    // A number for each reading of a scene or template file, so keys can name the instance.
+    std::uint64_t NextInstanceNumber() { return ++instances; }
     DataAsset* FindDataAsset(std::string_view key) const;
     // A template file, parsed once. Its problems are reported when first loaded.
     Template* LoadTemplate(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<MediaInfoReader> media;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
     int readoptions = 0;  // keys that were in use when adopted
+    std::uint64_t instances = 0;
     std::map<std::string, ReferenceState, std::less<>> references;
     std::vector<Pending> pending;
 };

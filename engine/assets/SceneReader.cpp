@@ -69,6 +69,11 @@ bool ParseJson(std::string_view text, const std::string& file, Diagnostics& diag
 Builder::Builder(World& world, Diagnostics& diagnostics)
     : world(world), assets(world.Assets()), diagnostics(diagnostics) {}
 
+Scope& Builder::NewScope(std::string file) {
+    scopes.push_back(Scope{std::move(file), {}, {}, assets.NextInstanceNumber()});
+    return scopes.back();
+}
+
 std::unique_ptr<SceneObject> Builder::BuildObject(const Json& authored, Scope& scope,
                                                   const std::string& parentPath, int depth) {
     Context ctx{scope.file, parentPath, "", "", &scope, nullptr};

@@ -5,6 +5,7 @@
 // SceneReader_References.cpp (scene references, assets and bindings). Only those include it: it
 // is the one engine header that brings in the JSON library.
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -38,6 +39,8 @@ struct Scope {
     std::string file;
     std::unordered_map<std::string, Object*> ids;
     std::vector<SceneObject*> roots;
+    // Which reading of the file this is, in the run: names the instance's inline data assets.
+    std::uint64_t instance = 0;
 };
 
 struct Context {
@@ -63,10 +66,7 @@ public:
 
     Builder(World& world, Diagnostics& diagnostics);
 
-    Scope& NewScope(std::string file) {
-        scopes.push_back(Scope{std::move(file), {}, {}});
-        return scopes.back();
-    }
+    Scope& NewScope(std::string file);
 
     std::unique_ptr<SceneObject> BuildObject(const Json& authored, Scope& scope,
                                              const std::string& parentPath, int depth);

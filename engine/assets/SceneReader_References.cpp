@@ -100,7 +100,9 @@ Object* Builder::ResolveSceneReference(const std::string& reference, const Conte
 
 Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Context& ctx) {
     if (j.is_object() && type.refAssetKind == AssetKind::DataAsset) {
-        // A data asset written inline: kept by the store under a key naming where it was written.
+        // A data asset written inline: kept by the store under a key naming the instance it was
+        // written in (a scene load or a template instance) and the field; a data asset file is
+        // read once, so its own fields need no instance.
         if (!j.contains("type") || !j["type"].is_string()) {
             Report(ctx, "an inline data asset needs a \"type\"");
             return nullptr;
@@ -110,8 +112,9 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
             Report(ctx, Str("'", j["type"].get<std::string>(), "' is not a data asset type"));
             return nullptr;
         }
-        const std::string key = Str(ctx.file, "#", ctx.objectPath, ":", ctx.component, ".",
-                                    ctx.field, "@", static_cast<const void*>(&j));
+        const std::string key = ctx.scope ? Str(ctx.file, "(", ctx.scope->instance, ")#",
+                                                ctx.objectPath, ":", ctx.component, ".", ctx.field)
+                                          : Str(ctx.file, "#", ctx.component, ".", ctx.field);
         DataAsset* asset = assets.Adopt(key, t->CreateDataAsset());
         Context inner = ctx;
         inner.component = t->Name();

@@ -128,7 +128,25 @@ TEST_F(SceneReaderTest, EachTemplateInstanceKeepsItsOwnInlineDataAsset) {
     ASSERT_TRUE(second);
     EXPECT_NE(second.Get(), first.Get());
     EXPECT_EQ(second->text, "authored");
+    // Each is kept under a key naming its own instance, not where its text happened to be.
+    EXPECT_EQ(first->Path().substr(0, 21), "templates/keeper.json");
+    EXPECT_NE(first->Path(), second->Path());
+    EXPECT_EQ(t.world.Assets().FindDataAsset(first->Path()), first.Get());
+    EXPECT_EQ(t.world.Assets().FindDataAsset(second->Path()), second.Get());
     EXPECT_EQ(t.DiagnosticLines(), std::vector<std::string>{});
+}
+
+// Adopting a key that is in use keeps the asset already there, which something may still hold.
+TEST_F(SceneReaderTest, AdoptingAKeyInUseNeverDestroysTheAssetKeptBefore) {
+    engine::AssetStore& store = t.world.Assets();
+    const engine::Ref<engine::DataAsset> first = store.Adopt("k", std::make_unique<TestData>());
+    store.Adopt("k~1", std::make_unique<TestData>());
+    const engine::Ref<engine::DataAsset> third = store.Adopt("k", std::make_unique<TestData>());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(store.FindDataAsset("k"), first.Get());
+    EXPECT_EQ(third->Path(), "k~2");
+    EXPECT_EQ(t.world.FindAllLoaded<TestData>().size(), 3u);
 }
 
 struct BadInput {
