@@ -9,6 +9,7 @@
 #include "engine/assets/SceneReader_Builder.h"
 #include "engine/assets/Template.h"
 #include "engine/base/JsonText.h"
+#include "engine/events/BindingLoops.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/RectTransform.h"
@@ -477,7 +478,14 @@ bool BuildSceneText(World& world, std::string_view text, std::string_view fileNa
             roots.push_back(std::move(object));
         }
     builder.ResolveAll();
-    if (scene) world.AttachRoots(*scene, std::move(roots));
+    if (scene) {
+        world.AttachRoots(*scene, std::move(roots));
+    } else {
+        std::vector<SceneObject*> built;
+        for (const auto& r : roots)
+            built.push_back(r.get());
+        ReportBindingLoops(built, file, diagnostics);
+    }
     return true;
 }
 
@@ -606,6 +614,7 @@ std::size_t SceneReader::CheckText(World& world, std::string_view json, std::str
         if (auto root = builder.BuildObject(probe, scope, "", 0)) {
             scope.roots = {root.get()};
             builder.ResolveAll();
+            ReportBindingLoops({root.get()}, file, diagnostics);
         }
     }
     return diagnostics.Count() - before;

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/base/Rect.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -295,6 +297,13 @@ public:
                                    std::make_index_sequence<std::tuple_size_v<Arguments>>{});
         };
         info.operations.push_back(std::move(op));
+        return *this;
+    }
+
+    // The operation just registered raises these event fields of its own object at once.
+    TypeBuilder& Raises(std::initializer_list<const char*> events) {
+        ENGINE_ASSERT(!info.operations.empty(), "Raises follows the Operation it describes");
+        info.operations.back().raises.assign(events.begin(), events.end());
         return *this;
     }
 

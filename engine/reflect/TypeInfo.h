@@ -39,6 +39,9 @@ struct OperationInfo {
     std::string name;
     std::vector<const ValueType*> parameters;
     const TypeInfo* owner = nullptr;
+    // The event fields of the same object it raises before it returns ("Event",
+    // "SequenceEvents[0].EventTrigger"): what the check follows to find loops of bound calls.
+    std::vector<std::string> raises;
     // False when an argument could not be converted (the call is then not made).
     std::function<bool(Object& instance, std::span<const Value> arguments)> invoke;
 
