@@ -84,6 +84,12 @@ Scene* SceneManager::Load(std::string_view name, LoadSceneMode mode) {
         return nullptr;
     }
     const SceneListEntry chosen = *entry;
+    // Refused before anything is replaced: the screen shown stays rather than going blank.
+    if (!world.Assets().Resolve(chosen.file)) {
+        world.GetDiagnostics().Add(
+            {chosen.file, "", "", "", Str("no such scene file for scene '", chosen.name, "'")});
+        return nullptr;
+    }
     return LoadInto(chosen.name, chosen.file, mode,
                     [&](Scene& scene) { SceneReader::LoadSceneFile(world, scene, chosen.file); });
 }

@@ -6,6 +6,7 @@
 // SceneReader_Values.cpp, references and bindings in SceneReader_References.cpp.
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/assets/SceneReader_Builder.h"
 #include "engine/assets/Template.h"
 #include "engine/base/JsonText.h"
@@ -196,10 +197,14 @@ std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& authored, Scope&
     }
     if (auto it = authored.find("components"); it != authored.end())
         AddComponents(*it, *root, scope, ctx);
-    if (auto it = authored.find("children"); it != authored.end() && it->is_array()) {
-        for (const Json& child : *it)
-            if (auto built = BuildObject(child, scope, ctx.objectPath, depth + 1))
-                world.AddDetachedChild(*root, std::move(built));
+    if (auto it = authored.find("children"); it != authored.end()) {
+        if (!it->is_array()) {
+            Report(ctx, "\"children\": expected a list, got " + Describe(*it));
+        } else {
+            for (const Json& child : *it)
+                if (auto built = BuildObject(child, scope, ctx.objectPath, depth + 1))
+                    world.AddDetachedChild(*root, std::move(built));
+        }
     }
     return root;
 }
@@ -263,6 +268,10 @@ void Builder::AddComponents(const Json& list, SceneObject& object, Scope& scope,
         ctx.component = type->Name();
         if (type->Kind() != TypeKind::Component) {
             Report(ctx, "this type is not a component");
+            continue;
+        }
+        if (type->OnePerObject() && object.GetComponent(*type)) {
+            Report(ctx, "a second one on one object makes no sense; this one is left out");
             continue;
         }
         if (!Create(1)) return;
@@ -384,7 +393,7 @@ void Builder::FillFields(Object& target, const TypeInfo& type, const Json& value
         const Context ctx = base.WithField(key);
         if (const FieldInfo* f = type.FindField(key)) {
             void* instance = f->owner->Cast(target);
-            if (instance) ReadValue(item.value(), f->access(instance), *f->type, ctx);
+            if (instance) ReadField(item.value(), *f, f->access(instance), ctx);
         } else if (const PropertyInfo* p = type.FindProperty(key); p && p->set) {
             Value v;
             if (ReadLiteral(item.value(), *p->type, v, ctx) && !p->set(target, v))
@@ -395,6 +404,27 @@ void Builder::FillFields(Object& target, const TypeInfo& type, const Json& value
             Report(ctx, "unknown field");
         }
     }
+}
+
+void Builder::ReadField(const Json& j, const FieldInfo& f, void* storage, const Context& ctx) {
+    if (f.minimum) {
+        int& value = *static_cast<int*>(storage);
+        const int before = value;
+        if (ReadValue(j, storage, *f.type, ctx) && value < *f.minimum) {
+            Report(ctx, Str("expected a whole number from ", *f.minimum, " up, got ", Describe(j)));
+            value = before;
+        }
+        return;
+    }
+    if (ReadValue(j, storage, *f.type, ctx) && f.sceneName)
+        CheckSceneName(*static_cast<const std::string*>(storage), ctx);
+}
+
+void Builder::CheckSceneName(const std::string& name, const Context& ctx) {
+    if (!checking || name.empty()) return;
+    const SceneManager& scenes = world.Scenes();
+    if (scenes.SceneList().empty() || scenes.FindInList(name)) return;
+    Report(ctx, Str("no scene '", name, "' in the scene list"));
 }
 
 // "Label/Text.text" on a template instance: object path (optional), component type, field.
@@ -470,6 +500,7 @@ bool BuildSceneText(World& world, std::string_view text, std::string_view fileNa
         if (item.key() != "objects")
             diagnostics.Add({file, "", "", "", Str("unknown key \"", item.key(), "\"")});
     Builder builder(world, diagnostics);
+    builder.checking = scene == nullptr;
     Scope& scope = builder.NewScope(file);
     std::vector<std::unique_ptr<SceneObject>> roots;
     for (const Json& authored : root["objects"])
@@ -515,6 +546,8 @@ std::optional<std::vector<SceneListEntry>> SceneReader::ReadSceneList(World& wor
                          "{ \"name\", \"file\" }"});
         return std::nullopt;
     }
+    if (root["scenes"].empty())
+        diagnostics.Add({file, "", "", "", "the scene list is empty: a run has no scene to start"});
     std::vector<SceneListEntry> list;
     for (std::size_t i = 0; i < root["scenes"].size(); ++i) {
         const Json& entry = root["scenes"][i];
@@ -610,6 +643,7 @@ std::size_t SceneReader::CheckText(World& world, std::string_view json, std::str
         BuildSceneText(world, json, fileName, diagnostics, nullptr);
     } else {
         Builder builder(world, diagnostics);
+        builder.checking = true;
         Scope& scope = builder.NewScope(file);
         if (auto root = builder.BuildObject(probe, scope, "", 0)) {
             scope.roots = {root.get()};

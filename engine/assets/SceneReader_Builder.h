@@ -74,6 +74,9 @@ public:
 
     void FillFields(Object& target, const TypeInfo& type, const Json& values, const Context& ctx,
                     std::initializer_list<std::string_view> skip);
+    // The check command's reading.
+    bool checking = false;
+
     void Report(const Context& ctx, std::string message) {
         diagnostics.Add({ctx.file, ctx.objectPath, ctx.component, ctx.field, std::move(message)});
     }
@@ -99,6 +102,10 @@ private:
     void ReadRect(const Json& authored, SceneObject& object, const Context& ctx);
     void ApplyOverride(const Assignment& a);
 
+    void ReadField(const Json& j, const FieldInfo& f, void* storage, const Context& ctx);
+    // When checking, names that scene data gives for scenes must be in the scene list (a play
+    // reports a missing one when it is asked for: scenes still to come may be named early).
+    void CheckSceneName(const std::string& name, const Context& ctx);
     bool ReadValue(const Json& j, void* storage, const ValueType& type, const Context& ctx);
     bool ReadFloat(const Json& j, float& out, const Context& ctx);
     bool ReadFloats(const Json& j, std::size_t minCount, std::size_t maxCount, float* out,

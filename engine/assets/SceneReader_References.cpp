@@ -1,6 +1,8 @@
 // The scene reader's references: objects by "#id" or path, assets by path, and the bound calls of
 // events.
 
+#include <algorithm>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/SceneReader_Builder.h"
@@ -276,6 +278,10 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
                 argument.eventArgument = n;
             } else if (!ReadLiteral(arguments[k], parameter, argument.literal, argCtx)) {
                 ok = false;
+            } else if (std::find(op->sceneNameArguments.begin(), op->sceneNameArguments.end(),
+                                 static_cast<int>(k)) != op->sceneNameArguments.end() &&
+                       arguments[k].is_string()) {
+                CheckSceneName(arguments[k].get<std::string>(), argCtx);
             }
             binding.arguments.push_back(std::move(argument));
         }
