@@ -179,6 +179,10 @@ std::vector<Object*> AssetStore::AllLoaded() const {
     return all;
 }
 
+void AssetStore::ReportUnusable(std::string_view assetPath, std::string message) const {
+    world.GetDiagnostics().AddOnce({std::string(assetPath), "", "", "", std::move(message)});
+}
+
 // ---- Asset references -------------------------------------------------------------------------
 
 AsyncOperation AssetStore::LoadReferenceAsync(const AssetReference& reference) {

@@ -67,6 +67,9 @@ public:
     // A template file, parsed once. Its problems are reported when first loaded.
     Template* LoadTemplate(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
     std::vector<Object*> AllLoaded() const;
+    // A file that turned out unusable where it is used (a picture that cannot be decoded, a
+    // font that cannot be opened): one diagnostic naming it, however often it is met.
+    void ReportUnusable(std::string_view assetPath, std::string message) const;
 
     // ---- Asset references (per path) ------------------------------------------------------
     // Starts loading the reference's template; completes on a later frame with the template

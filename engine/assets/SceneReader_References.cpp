@@ -144,10 +144,13 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
         }
         case AssetKind::Sprite: {
             Sprite* sprite = assets.LoadSprite(path);
-            if (!sprite)
+            if (!sprite) {
                 Report(ctx, Str("no sprite '", path, "'"));
-            else if (sprite->width == 0)
+            } else if (sprite->width == 0) {
+                // Left out, so that nothing tries to draw it.
                 Report(ctx, Str("'", path, "' is not a readable PNG"));
+                return nullptr;
+            }
             return sprite;
         }
         case AssetKind::AudioClip: {
