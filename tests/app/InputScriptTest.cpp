@@ -3,9 +3,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/InputScript.h"
+#include "tests/support/TestFolder.h"
 
 namespace test {
 namespace {
@@ -23,14 +23,11 @@ void PrintTo(const BadScript& s, std::ostream* out) {
 class InputScriptRefuses : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(InputScriptRefuses, NamingTheFileAndThePlace) {
-    const auto file = std::filesystem::path(::testing::TempDir()) /
-                      ("tumbalo-script-" + std::string(GetParam().name) + "-" +
-                       std::to_string(::getpid()) + ".json");
+    const auto file = TestFolder() / "input.json";
     std::ofstream(file) << GetParam().text;
     std::string error;
     EXPECT_FALSE(app::ReadInputScript(file, 1080, error));
     EXPECT_EQ(error, file.string() + ": " + GetParam().error);
-    std::filesystem::remove(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

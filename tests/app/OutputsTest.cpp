@@ -4,23 +4,16 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/wait.h>
+
+#include "tests/support/TestFolder.h"
 
 namespace test {
 namespace {
 
-// A folder of this test's own, removed when it ends.
 class OutputsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(::testing::TempDir()) /
-              ("tumbalo-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { dir = TestFolder(); }
 
     // Runs the executable; its exit status, with stderr and stdout in `output`.
     int Run(const std::string& arguments) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "tests/support/TestFolder.h"
+
 namespace test {
 
 std::vector<nlohmann::json> HeadlessRun::Events(std::string_view event) const {
@@ -20,6 +22,13 @@ std::vector<nlohmann::json> HeadlessRun::Started(std::string_view prefix) const 
     std::vector<nlohmann::json> found;
     for (const auto& line : Events("clip_started"))
         if (line.value("clip", "").starts_with(prefix)) found.push_back(line);
+    return found;
+}
+
+std::vector<nlohmann::json> HeadlessRun::GameEvents(std::string_view name) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : Events("game_event"))
+        if (line.value("name", "") == name) found.push_back(line);
     return found;
 }
 
@@ -44,14 +53,7 @@ tumbalo::baker::Image HeadlessRun::ScreenshotAt(double time) const {
 
 HeadlessRun RunHeadless(const std::string& arguments, const nlohmann::json& taps) {
     HeadlessRun run;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    run.folder = std::filesystem::path(::testing::TempDir()) /
-                 ("tumbalo-" + std::filesystem::path(TUMBALO_BUILD_DIR).filename().string()) / name;
-    std::filesystem::remove_all(run.folder);
-    std::filesystem::create_directories(run.folder);
+    run.folder = test::TestFolder();
     std::string command = std::string(TUMBALO_EXECUTABLE) + " --headless --strict " + arguments +
                           " --screenshots " + (run.folder / "shots").string() + " --trace " +
                           (run.folder / "trace.jsonl").string();

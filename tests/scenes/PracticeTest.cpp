@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Raster.h"
+#include "tests/support/TestFolder.h"
 
 namespace test {
 namespace {
@@ -30,9 +31,7 @@ constexpr int kTickRight = 212;
 class HeadlessRun {
 public:
     HeadlessRun(const std::string& name, const std::string& arguments, const std::string& taps) {
-        dir = fs::temp_directory_path() / ("tumbalo-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = TestFolder(name);
         std::ofstream(dir / "taps.json") << R"({ "actions": [ )" << taps << " ] }";
         const std::string command = std::string(TUMBALO_EXECUTABLE) +
                                     " --headless --every 1 --screenshots " + dir.string() +
@@ -204,6 +203,9 @@ TEST_P(PracticeTest, AWrongAnswerSaysItsWordThenTheRightOneIsPraisedAndANewQuest
             EXPECT_FALSE(RedTickOn(*nextShot, tile)) << tile;
             EXPECT_FALSE(GreenTickOn(*nextShot, tile)) << tile;
         }
+        // Arriving and winning are local game events naming the screen.
+        EXPECT_EQ(run.Events("game_event", "name"), (Lines{"screen_shown", "activity_won"}));
+        EXPECT_EQ(run.Events("game_event", "value"), (Lines{c.scene, c.scene}));
         EXPECT_EQ(run.Warnings(), Lines{});
         return;
     }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Random.h"
 #include "engine/platform/sdl/SdlVideo.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -94,6 +94,30 @@ TEST_F(SdlVideoTest, AMaskedSpriteIsVisibleOnlyInsideItsMask) {
     EXPECT_TRUE(Near(At(*video, {150, 150}), Color(0, 200 / 255.0f, 0)));
 }
 
+// Only a picture's opaque part is drawn; it must land where the whole picture would put it,
+// also when the quad is mirrored.
+TEST_F(SdlVideoTest, APictureDrawnWithoutItsTransparentMarginLandsWhereTheWholeWould) {
+    auto video = Open(1920, 1080);
+    ASSERT_TRUE(video);
+    // 16 x 16 pixels, red only at columns 10..13 and rows 2..5 (from the top).
+    const engine::Sprite* dot = t.world.Assets().LoadSprite("pictures/corner_dot.png");
+    DrawList list;
+    list.clearColor = Color(1, 1, 1);
+    list.items.push_back(Quad(Box(100, 100, 160, 160), Color::White(), dot));
+    ScreenQuad mirrored = Box(600, 100, 160, 160);
+    std::swap(mirrored.corners[0], mirrored.corners[3]);
+    std::swap(mirrored.corners[1], mirrored.corners[2]);
+    list.items.push_back(Quad(mirrored, Color::White(), dot));
+    video->Present(list);
+    const Color red = Color::FromBytes(220, 30, 30, 255);
+    EXPECT_TRUE(Near(At(*video, {220, 220}), red));  // columns 100..140, rows 100..140 up
+    EXPECT_TRUE(Near(At(*video, {150, 150}), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(At(*video, {205, 236}), red));
+    EXPECT_TRUE(Near(At(*video, {195, 220}), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(At(*video, {640, 220}), red));  // mirrored: from the right edge
+    EXPECT_TRUE(Near(At(*video, {720, 220}), Color(1, 1, 1)));
+}
+
 TEST_F(SdlVideoTest, EachColourRunOfATextLandsInItsColour) {
     auto video = Open(1920, 1080);
     ASSERT_TRUE(video);
@@ -122,8 +146,7 @@ TEST_F(SdlVideoTest, AScreenshotIsWrittenAsAPng) {
     DrawList list;
     list.items.push_back(Quad(Box(0, 0, 1920, 1080), Color(0, 1, 0)));
     video->Present(list);
-    const auto file = std::filesystem::temp_directory_path() / "tumbalo-shot-test/frame.png";
-    std::filesystem::remove(file);
+    const auto file = TestFolder() / "frame.png";
     ASSERT_TRUE(video->SaveScreenshot(file));
     engine::AssetStore store(t.world);
     store.SetSearchPaths({file.parent_path()});
@@ -162,10 +185,7 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 TEST_P(SdlBrokenFontTest, IsNamedOnceAndTheTextIsStillDrawn) {
-    const auto dir =
-        std::filesystem::path(::testing::TempDir()) /
-        ("tumbalo-font-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const auto dir = TestFolder();
     std::filesystem::create_directories(dir / "fonts");
     GetParam().make(dir / "fonts");
     {
@@ -196,7 +216,6 @@ TEST_P(SdlBrokenFontTest, IsNamedOnceAndTheTextIsStillDrawn) {
         EXPECT_EQ(lines[0].rfind(GetParam().expected, 0), 0u) << lines[0];
         EXPECT_TRUE(lines[0].ends_with(GetParam().expectedEnd)) << lines[0];
     }
-    std::filesystem::remove_all(dir);
 }
 
 constexpr const char* kDefault = "fonts/Andika-Regular.ttf: not a readable font";
