@@ -33,9 +33,28 @@ bool BasicMediaInfoReader::ReadSprite(std::span<const unsigned char> bytes, Spri
     if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
         std::memcmp(&bytes[12], "IHDR", 4) != 0)
         return false;
-    sprite.width = static_cast<int>(BigEndian32(&bytes[16]));
-    sprite.height = static_cast<int>(BigEndian32(&bytes[20]));
-    return sprite.width > 0 && sprite.height > 0;
+    const std::uint32_t width = BigEndian32(&bytes[16]), height = BigEndian32(&bytes[20]);
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return false;
+    // The chunks must run whole to the end marker: a file cut short (a copy that stopped half
+    // way) would otherwise pass here and vanish when drawn. Only their headers are read.
+    const std::uint64_t size = bytes.size();
+    std::uint64_t at = 8;
+    bool pixels = false;
+    for (;;) {
+        if (at + 8 > size) return false;
+        const std::uint32_t length = BigEndian32(&bytes[at]);
+        if (length > 0x7fffffffu) return false;
+        const bool data = std::memcmp(&bytes[at + 4], "IDAT", 4) == 0;
+        const bool end = std::memcmp(&bytes[at + 4], "IEND", 4) == 0;
+        at += 12u + length;  // length, type, data, checksum
+        if (at > size) return false;
+        if (data) pixels = true;
+        if (end) break;
+    }
+    if (!pixels) return false;
+    sprite.width = static_cast<int>(width);
+    sprite.height = static_cast<int>(height);
+    return true;
 }
 
 bool BasicMediaInfoReader::ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) {

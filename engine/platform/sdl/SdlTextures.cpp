@@ -1,13 +1,12 @@
 #include "engine/platform/sdl/SdlTextures.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Color.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
 namespace engine {
@@ -29,13 +28,14 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 namespace {
 
-// The smallest rectangle holding every pixel of an RGBA32 surface whose alpha is not zero, and
-// one pixel around it, so that a filtered draw of the rectangle blends its edge as before.
-PixelBounds OpaqueRect(const SDL_Surface* s) {
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x)
+// The smallest rectangle holding every pixel whose alpha is not zero (the fourth byte of each, in
+// RGBA and BGRA alike), and one pixel around it, so that a filtered draw of the rectangle blends
+// its edge as before.
+PixelBounds OpaqueRect(const void* pixels, int w, int h, int pitch) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels) + y * pitch;
+        for (int x = 0; x < w; ++x)
             if (row[x * 4 + 3] != 0) {
                 x0 = std::min(x0, x), x1 = std::max(x1, x);
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
@@ -43,8 +43,12 @@ PixelBounds OpaqueRect(const SDL_Surface* s) {
     }
     if (x1 < 0) return {0, 0, 0, 0};
     x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
-    x1 = std::min(s->w - 1, x1 + 1), y1 = std::min(s->h - 1, y1 + 1);
+    x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+PixelBounds OpaqueRect(const SDL_Surface* s) {
+    return OpaqueRect(s->pixels, s->w, s->h, s->pitch);
 }
 
 }  // namespace
@@ -61,35 +65,61 @@ SdlTextures::~SdlTextures() {
         if (s) SDL_FreeSurface(s);
 }
 
+std::optional<DecodedPicture> SdlTextures::Decode(const std::string& assetPath,
+                                                  PixelOrder order) const {
+    const auto bytes = assets.Read(assetPath);
+    std::string error;
+    std::optional<DecodedPicture> picture;
+    if (bytes) picture = DecodePng(bytes->Bytes(), order, error);
+    // Said once however often it is asked for (the store keeps one of each diagnostic).
+    if (!picture)
+        assets.ReportUnusable(assetPath, bytes ? Str("cannot be drawn: ", error)
+                                               : std::string("no such picture to draw"));
+    return picture;
+}
+
 SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
     if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
-    SDL_Surface* converted = nullptr;
-    if (const auto bytes = assets.Read(assetPath)) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size));
-        if (SDL_Surface* loaded = IMG_Load_RW(rw, 1)) {
-            converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
+    SDL_Surface* surface = nullptr;
+    if (auto picture = Decode(assetPath, PixelOrder::Rgba)) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32,
+                                                 SDL_PIXELFORMAT_RGBA32);
+        if (surface)
+            for (int y = 0; y < picture->height; ++y)
+                std::memcpy(
+                    static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                    picture->pixels.data() + static_cast<std::size_t>(y) * picture->width * 4,
+                    static_cast<std::size_t>(picture->width) * 4);
     }
-    if (!converted) Log::Warning(Str("cannot draw '", assetPath, "': ", IMG_GetError()));
-    surfaces.emplace(assetPath, converted);
-    return converted;
+    surfaces.emplace(assetPath, surface);
+    return surface;
 }
 
 SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
     if (auto it = textures.find(assetPath); it != textures.end()) return it->second;
+    // Decoded straight to the textures' own layout and uploaded as it is; the pixels are not
+    // kept (only masked drawing needs them, and asks for the surface).
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* surface = Surface(assetPath)) {
-        texture = MakeTexture(renderer, surface);
+    PixelBounds opaque;
+    if (auto picture = Decode(assetPath, PixelOrder::Bgra)) {
+        const int pitch = picture->width * 4;
+        opaque = OpaqueRect(picture->pixels.data(), picture->width, picture->height, pitch);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    picture->width, picture->height);
+        if (texture && SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     textures.emplace(assetPath, texture);
+    bounds.emplace(assetPath, opaque);
     return texture;
 }
 
 const PixelBounds& SdlTextures::OpaqueBounds(const std::string& assetPath) {
-    if (auto it = bounds.find(assetPath); it != bounds.end()) return it->second;
-    const SDL_Surface* surface = Surface(assetPath);
-    return bounds.emplace(assetPath, surface ? OpaqueRect(surface) : PixelBounds{}).first->second;
+    if (auto it = bounds.find(assetPath); it == bounds.end()) Texture(assetPath);
+    return bounds.at(assetPath);
 }
 
 SDL_Texture* SdlTextures::Derived(const std::string& key, const PixelBounds** opaque) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -7,6 +8,8 @@ struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+
+#include "engine/assets/Png.h"
 
 namespace engine {
 
@@ -25,8 +28,9 @@ struct PixelBounds {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// Pictures by asset path, decoded once: as RGBA surfaces (for work on the CPU) and as textures
-// of one renderer. A missing or unreadable file is logged once and then stays absent.
+// Pictures by asset path, decoded when first drawn: as textures of one renderer (decoded straight
+// to their layout), and as RGBA surfaces for the few that are worked on on the CPU. A missing or
+// unreadable file is reported once and then stays absent.
 class SdlTextures {
 public:
     SdlTextures(SDL_Renderer* renderer, const AssetStore& assets);
@@ -48,6 +52,8 @@ public:
     void Sweep();
 
 private:
+    std::optional<DecodedPicture> Decode(const std::string& assetPath, PixelOrder order) const;
+
     SDL_Renderer* renderer;
     const AssetStore& assets;
     std::unordered_map<std::string, SDL_Surface*> surfaces;
