@@ -122,6 +122,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const AssetStore& assets, int scree
       text(renderer, assets) {}
 
 void SdlDrawer::Draw(const DrawList& list) {
+    textures.Prepare(list);
     // Black bars around the letterboxed screen, the clear colour on the screen itself.
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);

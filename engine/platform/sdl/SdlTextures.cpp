@@ -1,13 +1,18 @@
 #include "engine/platform/sdl/SdlTextures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include <SDL.h>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
 #include "engine/base/Text.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -65,16 +70,24 @@ SdlTextures::~SdlTextures() {
         if (s) SDL_FreeSurface(s);
 }
 
-std::optional<DecodedPicture> SdlTextures::Decode(const std::string& assetPath,
-                                                  PixelOrder order) const {
+std::optional<DecodedPicture> SdlTextures::Decode(const AssetStore& assets,
+                                                  const std::string& assetPath, PixelOrder order,
+                                                  std::string& problem) {
     const auto bytes = assets.Read(assetPath);
     std::string error;
     std::optional<DecodedPicture> picture;
     if (bytes) picture = DecodePng(bytes->Bytes(), order, error);
-    // Said once however often it is asked for (the store keeps one of each diagnostic).
     if (!picture)
-        assets.ReportUnusable(assetPath, bytes ? Str("cannot be drawn: ", error)
-                                               : std::string("no such picture to draw"));
+        problem = bytes ? Str("cannot be drawn: ", error) : std::string("no such picture to draw");
+    return picture;
+}
+
+std::optional<DecodedPicture> SdlTextures::Decode(const std::string& assetPath,
+                                                  PixelOrder order) const {
+    std::string problem;
+    auto picture = Decode(assets, assetPath, order, problem);
+    // Said once however often it is asked for (the store keeps one of each diagnostic).
+    if (!picture) assets.ReportUnusable(assetPath, problem);
     return picture;
 }
 
@@ -97,11 +110,16 @@ SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
 
 SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
     if (auto it = textures.find(assetPath); it != textures.end()) return it->second;
+    return Upload(assetPath, Decode(assetPath, PixelOrder::Bgra));
+}
+
+SDL_Texture* SdlTextures::Upload(const std::string& assetPath,
+                                 const std::optional<DecodedPicture>& picture) {
     // Decoded straight to the textures' own layout and uploaded as it is; the pixels are not
     // kept (only masked drawing needs them, and asks for the surface).
     SDL_Texture* texture = nullptr;
     PixelBounds opaque;
-    if (auto picture = Decode(assetPath, PixelOrder::Bgra)) {
+    if (picture) {
         const int pitch = picture->width * 4;
         opaque = OpaqueRect(picture->pixels.data(), picture->width, picture->height, pitch);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -115,6 +133,41 @@ SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
     textures.emplace(assetPath, texture);
     bounds.emplace(assetPath, opaque);
     return texture;
+}
+
+void SdlTextures::Prepare(const DrawList& list) {
+    std::vector<std::string> missing;
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Quad || !item.quad.masks.empty()) continue;
+        const std::string& path =
+            item.quad.sprite ? item.quad.sprite->Path() : item.quad.texturePath;
+        if (!path.empty() && !textures.contains(path) &&
+            std::find(missing.begin(), missing.end(), path) == missing.end())
+            missing.push_back(path);
+    }
+    if (missing.size() < 2) return;  // one picture: decoded where it is drawn
+    // The files are read and decoded on worker threads (the store's reads and the decoder touch
+    // nothing shared); the textures are made here, on the renderer's thread.
+    std::vector<std::optional<DecodedPicture>> decoded(missing.size());
+    std::vector<std::string> problems(missing.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < missing.size();)
+            decoded[i] = Decode(assets, missing[i], PixelOrder::Bgra, problems[i]);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>({missing.size() - 1, kDecodeThreads - 1,
+                               std::max(1u, std::thread::hardware_concurrency()) - 1});
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < helpers; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (!decoded[i]) assets.ReportUnusable(missing[i], problems[i]);
+        Upload(missing[i], decoded[i]);
+    }
 }
 
 const PixelBounds& SdlTextures::OpaqueBounds(const std::string& assetPath) {

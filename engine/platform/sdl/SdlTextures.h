@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,7 @@ namespace engine {
 
 class AssetStore;
 struct Color;
+struct DrawList;
 
 // A colour as SDL takes it: bytes, clamped and rounded.
 SDL_Color ToSdl(const Color& c);
@@ -40,6 +42,9 @@ public:
 
     SDL_Surface* Surface(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
+    // Decodes the pictures a list draws that have no texture yet, several at once on worker
+    // threads, so the frame that first shows them waits for the slowest, not for their sum.
+    void Prepare(const DrawList& list);
     // The part of a picture that is not fully transparent (in its pixels, y down; empty when
     // nothing shows), so that a quad draws only that: the software renderer's cost is its area.
     const PixelBounds& OpaqueBounds(const std::string& assetPath);
@@ -52,7 +57,12 @@ public:
     void Sweep();
 
 private:
+    static constexpr std::size_t kDecodeThreads = 4;
+    static std::optional<DecodedPicture> Decode(const AssetStore& assets,
+                                                const std::string& assetPath, PixelOrder order,
+                                                std::string& problem);
     std::optional<DecodedPicture> Decode(const std::string& assetPath, PixelOrder order) const;
+    SDL_Texture* Upload(const std::string& assetPath, const std::optional<DecodedPicture>& picture);
 
     SDL_Renderer* renderer;
     const AssetStore& assets;

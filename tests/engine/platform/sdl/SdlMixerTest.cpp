@@ -13,12 +13,12 @@ namespace test {
 namespace {
 
 // SDL's dummy device pulls the stream on its own thread as a sound card would, so clips start,
-// stop and are released while the device mixes them.
+// stop and are released while the device opens and while it mixes them.
 TEST(SdlMixerTest, MixesOnTheDevicesThreadWhileChannelsComeAndGo) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TestWorld t{{FixturesDir() / "engine/assets/fixtures"}};
     auto mixer = engine::SdlMixer::Create(t.world.Assets());
-    ASSERT_TRUE(mixer) << "no dummy sound device";
+    ASSERT_TRUE(mixer);
     engine::AudioClip* clip = t.world.Assets().LoadClip("sounds/tone_stereo.ogg");
     ASSERT_TRUE(clip);
     for (int round = 0; round < 20; ++round) {
@@ -32,6 +32,7 @@ TEST(SdlMixerTest, MixesOnTheDevicesThreadWhileChannelsComeAndGo) {
         if (round % 5 == 0) mixer->Release(round % 4 + 1);
     }
     mixer.reset();  // closes the device while a loop may still sound
+    EXPECT_TRUE(t.LogLines().empty()) << "the dummy device did not open";
 }
 
 }  // namespace
