@@ -37,16 +37,35 @@ namespace {
 // RGBA and BGRA alike), and one pixel around it, so that a filtered draw of the rectangle blends
 // its edge as before.
 PixelBounds OpaqueRect(const void* pixels, int w, int h, int pitch) {
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const Uint8*>(pixels) + y * pitch;
+    auto alpha = [&](int x, int y) {
+        return static_cast<const Uint8*>(pixels)[y * pitch + x * 4 + 3];
+    };
+    auto rowShows = [&](int y) {
         for (int x = 0; x < w; ++x)
-            if (row[x * 4 + 3] != 0) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (alpha(x, y) != 0) return true;
+        return false;
+    };
+    // Rows in from the top and the bottom, then in each row between them only the columns not
+    // yet known to show: an opaque picture is read along its edges only.
+    int y0 = 0, y1 = h - 1;
+    while (y0 < h && !rowShows(y0))
+        ++y0;
+    if (y0 == h) return {0, 0, 0, 0};
+    while (y1 > y0 && !rowShows(y1))
+        --y1;
+    int x0 = w, x1 = -1;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = 0; x < x0; ++x)
+            if (alpha(x, y) != 0) {
+                x0 = x;
+                break;
+            }
+        for (int x = w - 1; x > x1; --x)
+            if (alpha(x, y) != 0) {
+                x1 = x;
+                break;
             }
     }
-    if (x1 < 0) return {0, 0, 0, 0};
     x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
     x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
@@ -135,17 +154,37 @@ SDL_Texture* SdlTextures::Upload(const std::string& assetPath,
     return texture;
 }
 
-void SdlTextures::Prepare(const DrawList& list) {
-    std::vector<std::string> missing;
-    for (const DrawItem& item : list.items) {
-        if (item.kind != DrawItem::Kind::Quad || !item.quad.masks.empty()) continue;
-        const std::string& path =
-            item.quad.sprite ? item.quad.sprite->Path() : item.quad.texturePath;
-        if (!path.empty() && !textures.contains(path) &&
-            std::find(missing.begin(), missing.end(), path) == missing.end())
-            missing.push_back(path);
+bool OnScreen(const ScreenQuad& quad, int screenWidth, int screenHeight) {
+    float x0 = quad.corners[0].x, x1 = x0, y0 = quad.corners[0].y, y1 = y0;
+    for (const Vector2& c : quad.corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
-    if (missing.size() < 2) return;  // one picture: decoded where it is drawn
+    return x1 > 0 && y1 > 0 && x0 < static_cast<float>(screenWidth) &&
+           y0 < static_cast<float>(screenHeight);
+}
+
+void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeight) {
+    std::vector<std::pair<long, std::string>> wanted;  // (pixels, path)
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Quad || !item.quad.masks.empty() ||
+            !OnScreen(item.quad.quad, screenWidth, screenHeight))
+            continue;
+        const Sprite* sprite = item.quad.sprite;
+        const std::string& path = sprite ? sprite->Path() : item.quad.texturePath;
+        if (path.empty() || textures.contains(path) ||
+            std::any_of(wanted.begin(), wanted.end(),
+                        [&](const auto& w) { return w.second == path; }))
+            continue;
+        wanted.emplace_back(sprite ? long{sprite->width} * sprite->height : 0L, path);
+    }
+    if (wanted.size() < 2) return;  // one picture: decoded where it is drawn
+    // The largest first, so that the last to finish is a small one.
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> missing;
+    for (auto& w : wanted)
+        missing.push_back(std::move(w.second));
     // The files are read and decoded on worker threads (the store's reads and the decoder touch
     // nothing shared); the textures are made here, on the renderer's thread.
     std::vector<std::optional<DecodedPicture>> decoded(missing.size());

@@ -17,6 +17,7 @@ namespace engine {
 class AssetStore;
 struct Color;
 struct DrawList;
+struct ScreenQuad;
 
 // A colour as SDL takes it: bytes, clamped and rounded.
 SDL_Color ToSdl(const Color& c);
@@ -24,6 +25,9 @@ SDL_Color ToSdl(const Color& c);
 // A texture of `surface` in the renderers' own pixel layout (the software renderer's blitters are
 // many times faster between surfaces of one layout).
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
+// Whether any of a quad lies on a screen of this size (a quad wholly off it draws nothing).
+bool OnScreen(const ScreenQuad& quad, int screenWidth, int screenHeight);
 
 // A rectangle of a picture's pixels (y down).
 struct PixelBounds {
@@ -42,9 +46,10 @@ public:
 
     SDL_Surface* Surface(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
-    // Decodes the pictures a list draws that have no texture yet, several at once on worker
-    // threads, so the frame that first shows them waits for the slowest, not for their sum.
-    void Prepare(const DrawList& list);
+    // Decodes the pictures a list shows on a screen of this size that have no texture yet,
+    // several at once on worker threads, so the frame that first shows them waits for the
+    // slowest, not for their sum.
+    void Prepare(const DrawList& list, int screenWidth, int screenHeight);
     // The part of a picture that is not fully transparent (in its pixels, y down; empty when
     // nothing shows), so that a quad draws only that: the software renderer's cost is its area.
     const PixelBounds& OpaqueBounds(const std::string& assetPath);
