@@ -41,8 +41,7 @@ int Libraries(pid_t pid) {
         if (slash == std::string::npos) continue;
         const std::string file = line.substr(slash);
         const auto so = file.find(".so");
-        if (so != std::string::npos &&
-            (so + 3 == file.size() || file[so + 3] == '.'))
+        if (so != std::string::npos && (so + 3 == file.size() || file[so + 3] == '.'))
             files.insert(file);
     }
     return static_cast<int>(files.size());
@@ -81,7 +80,8 @@ int main(int argc, char** argv) {
         dup2(null, 1);
         dup2(null, 2);
         std::vector<char*> v;
-        for (std::string& a : args) v.push_back(a.data());
+        for (std::string& a : args)
+            v.push_back(a.data());
         v.push_back(nullptr);
         execvp(v[0], v.data());
         _exit(127);
