@@ -44,8 +44,12 @@ void SdlMixer::OpenDevice() {
         else
             SDL_PauseAudioDevice(device, 0);
     }
-    std::lock_guard lock(problemMutex);
-    problem = std::move(why);
+    {
+        std::lock_guard lock(problemMutex);
+        problem = std::move(why);
+    }
+    // SDL frees what it keeps per thread only for threads it made.
+    SDL_TLSCleanup();
 }
 
 void SdlMixer::TellProblem() {
