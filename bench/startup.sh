@@ -40,11 +40,14 @@ summary() {  # name file [floor file]
         { n++; w[n] = $1; c[n] = $2; r[n] = $3 / 1024; l[n] = $4
           if (floor != "") { dw[n] = $1 - f1[n]; dc[n] = $2 - f2[n]; dr[n] = ($3 - f3[n]) / 1024; xw[n] = $1 / f1[n] } }
         END {
-            printf "  %-8s first frame %6.1f / %6.1f ms   CPU %6.1f / %6.1f ms   resident %5.1f / %5.1f MiB   libraries %d\n",
-                name, mn(w, n), med(w, n), mn(c, n), med(c, n), mn(r, n), med(r, n), med(l, n)
+            # A build whose trace has no CPU figure shows none.
+            cpu = mn(c, n) < 0 ? "     n/a" : sprintf("%6.1f / %6.1f ms", mn(c, n), med(c, n))
+            dcpu = mn(c, n) < 0 ? "n/a" : sprintf("+%.1f / +%.1f ms", mn(dc, n), med(dc, n))
+            printf "  %-8s first frame %6.1f / %6.1f ms   CPU %s   resident %5.1f / %5.1f MiB   libraries %d\n",
+                name, mn(w, n), med(w, n), cpu, mn(r, n), med(r, n), med(l, n)
             if (floor != "")
-                printf "  %-8s over bare: first frame +%.1f / +%.1f ms (x%.2f median)   CPU +%.1f / +%.1f ms   resident +%.1f / +%.1f MiB\n",
-                    "", mn(dw, n), med(dw, n), med(xw, n), mn(dc, n), med(dc, n), mn(dr, n), med(dr, n)
+                printf "  %-8s over bare: first frame +%.1f / +%.1f ms (x%.2f median)   CPU %s   resident +%.1f / +%.1f MiB\n",
+                    "", mn(dw, n), med(dw, n), med(xw, n), dcpu, mn(dr, n), med(dr, n)
         }' ${3:+"$3"} "$2"
 }
 
