@@ -26,7 +26,91 @@ std::uint16_t LittleEndian16(const unsigned char* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
+std::uint64_t LittleEndian64(const unsigned char* p) {
+    return std::uint64_t{LittleEndian32(p)} | (std::uint64_t{LittleEndian32(p + 4)} << 32);
+}
+
+// The Ogg page checksum: CRC-32 with the polynomial 0x04c11db7, not reflected, over the page
+// with its checksum field read as zero.
+std::uint32_t OggCrc(const unsigned char* page, std::size_t size) {
+    static const auto kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int k = 0; k < 8; ++k)
+                r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
+            table[i] = r;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = (i >= 22 && i < 26) ? 0 : page[i];
+        crc = (crc << 8) ^ kTable[((crc >> 24) ^ byte) & 0xFF];
+    }
+    return crc;
+}
+
 }  // namespace
+
+// A plain Vorbis file is read from its page headers alone: the first page's identification
+// header gives the rate and channels, the last page's granule position the frame count. Every
+// page must be whole and of the one stream, and the first and last pass their checksum (what
+// the library reads of them too). Anything else (a chained or multiplexed stream, a page cut
+// short) is left to the library.
+bool BasicMediaInfoReader::ReadOggPages(std::span<const unsigned char> bytes, AudioClip& clip) {
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
+    std::uint32_t serial = 0;
+    std::uint64_t granule = 0;
+    int channels = 0;
+    std::uint32_t rate = 0;
+    bool ended = false;
+    for (int page = 0; at < size; ++page) {
+        if (ended || size - at < 27 || std::memcmp(&bytes[at], "OggS", 4) != 0 ||
+            bytes[at + 4] != 0)
+            return false;
+        const unsigned char flags = bytes[at + 5];
+        const std::size_t segments = bytes[at + 26];
+        if (size - at - 27 < segments) return false;
+        std::size_t body = 0;
+        for (std::size_t k = 0; k < segments; ++k)
+            body += bytes[at + 27 + k];
+        const std::size_t length = 27 + segments + body;
+        if (size - at < length) return false;
+        const bool last = size - at == length;
+        if ((page == 0 || last) && OggCrc(&bytes[at], length) != LittleEndian32(&bytes[at + 22]))
+            return false;
+        const std::uint32_t pageSerial = LittleEndian32(&bytes[at + 14]);
+        const unsigned char* data = &bytes[at + 27 + segments];
+        if (page == 0) {
+            // The identification header alone: type 1, "vorbis", version 0, channels, rate.
+            if (!(flags & 0x02) || segments != 1 || body != 30 || data[0] != 1 ||
+                std::memcmp(data + 1, "vorbis", 6) != 0 || LittleEndian32(data + 7) != 0)
+                return false;
+            serial = pageSerial;
+            channels = data[11];
+            rate = LittleEndian32(data + 12);
+            if (channels == 0 || rate == 0 || rate > 0x7fffffffu) return false;
+        } else if (pageSerial != serial || (flags & 0x02)) {
+            return false;
+        }
+        // Pages where no packet ends carry -1; the others count up.
+        const std::uint64_t pageGranule = LittleEndian64(&bytes[at + 6]);
+        if (pageGranule != ~std::uint64_t{0}) {
+            if (pageGranule < granule) return false;
+            granule = pageGranule;
+        }
+        ended = (flags & 0x04) != 0;
+        at += length;
+    }
+    if (!ended || granule == 0 || granule > 0x7fffffffffffffffu) return false;
+    clip.frames = static_cast<std::int64_t>(granule);
+    clip.frequency = static_cast<int>(rate);
+    clip.channels = channels;
+    clip.decoded = true;
+    return true;
+}
 
 bool BasicMediaInfoReader::ReadSprite(std::span<const unsigned char> bytes, Sprite& sprite) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -65,6 +149,7 @@ bool BasicMediaInfoReader::ReadClip(std::span<const unsigned char> bytes, AudioC
 }
 
 bool BasicMediaInfoReader::ReadVorbis(std::span<const unsigned char> bytes, AudioClip& clip) {
+    if (ReadOggPages(bytes, clip)) return true;
     // The frame count comes from the granule position of the last page: exact, and read
     // without decoding the stream.
     VorbisMemory vorbis(bytes);

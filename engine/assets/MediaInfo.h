@@ -40,6 +40,7 @@ public:
 
 private:
     static bool ReadVorbis(std::span<const unsigned char> bytes, AudioClip& clip);
+    static bool ReadOggPages(std::span<const unsigned char> bytes, AudioClip& clip);
     static bool ReadWav(std::span<const unsigned char> bytes, AudioClip& clip);
 };
 

@@ -112,18 +112,20 @@ std::optional<DecodedPicture> SdlTextures::Decode(const std::string& assetPath,
 
 SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
     if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
-    SDL_Surface* surface = nullptr;
-    if (auto picture = Decode(assetPath, PixelOrder::Rgba)) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
-        if (surface)
-            for (int y = 0; y < picture->height; ++y)
-                std::memcpy(
-                    static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                    picture->pixels.data() + static_cast<std::size_t>(y) * picture->width * 4,
-                    static_cast<std::size_t>(picture->width) * 4);
-    }
+    SDL_Surface* surface = MakeSurface(Decode(assetPath, PixelOrder::Rgba));
     surfaces.emplace(assetPath, surface);
+    return surface;
+}
+
+SDL_Surface* SdlTextures::MakeSurface(const std::optional<DecodedPicture>& picture) {
+    if (!picture) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    const std::size_t row = static_cast<std::size_t>(picture->width) * 4;
+    for (int y = 0; y < picture->height; ++y)
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                    picture->pixels.data() + static_cast<std::size_t>(y) * row, row);
     return surface;
 }
 
@@ -165,37 +167,52 @@ bool OnScreen(const ScreenQuad& quad, int screenWidth, int screenHeight) {
 }
 
 void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeight) {
-    std::vector<std::pair<long, std::string>> wanted;  // (pixels, path)
+    // What the list shows that is not decoded yet: textures, and for masked quads the RGBA
+    // surfaces of the picture and its masks.
+    struct Wanted {
+        long pixels;
+        std::string path;
+        PixelOrder order;
+        std::optional<DecodedPicture> decoded;
+        std::string problem;
+    };
+    std::vector<Wanted> wanted;
+    auto want = [&](const Sprite* sprite, const std::string& path, PixelOrder order) {
+        const bool have =
+            order == PixelOrder::Bgra ? textures.contains(path) : surfaces.contains(path);
+        if (path.empty() || have || std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) {
+                return w.path == path && w.order == order;
+            }))
+            return;
+        wanted.push_back({sprite ? long{sprite->width} * sprite->height : 0L, path, order, {}, {}});
+    };
     for (const DrawItem& item : list.items) {
-        if (item.kind != DrawItem::Kind::Quad || !item.quad.masks.empty() ||
+        if (item.kind != DrawItem::Kind::Quad ||
             !OnScreen(item.quad.quad, screenWidth, screenHeight))
             continue;
         const Sprite* sprite = item.quad.sprite;
         const std::string& path = sprite ? sprite->Path() : item.quad.texturePath;
-        if (path.empty() || textures.contains(path) ||
-            std::any_of(wanted.begin(), wanted.end(),
-                        [&](const auto& w) { return w.second == path; }))
+        if (item.quad.masks.empty() && !item.quad.invertMasks) {
+            want(sprite, path, PixelOrder::Bgra);
             continue;
-        wanted.emplace_back(sprite ? long{sprite->width} * sprite->height : 0L, path);
+        }
+        want(sprite, path, PixelOrder::Rgba);
+        for (const DrawMask& mask : item.quad.masks)
+            if (mask.sprite) want(mask.sprite, mask.sprite->Path(), PixelOrder::Rgba);
     }
     if (wanted.size() < 2) return;  // one picture: decoded where it is drawn
     // The largest first, so that the last to finish is a small one.
     std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<std::string> missing;
-    for (auto& w : wanted)
-        missing.push_back(std::move(w.second));
+                     [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
     // The files are read and decoded on worker threads (the store's reads and the decoder touch
-    // nothing shared); the textures are made here, on the renderer's thread.
-    std::vector<std::optional<DecodedPicture>> decoded(missing.size());
-    std::vector<std::string> problems(missing.size());
+    // nothing shared); the textures and surfaces are made here, on the renderer's thread.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next++) < missing.size();)
-            decoded[i] = Decode(assets, missing[i], PixelOrder::Bgra, problems[i]);
+        for (std::size_t i; (i = next++) < wanted.size();)
+            wanted[i].decoded = Decode(assets, wanted[i].path, wanted[i].order, wanted[i].problem);
     };
     const std::size_t helpers =
-        std::min<std::size_t>({missing.size() - 1, kDecodeThreads - 1,
+        std::min<std::size_t>({wanted.size() - 1, kDecodeThreads - 1,
                                std::max(1u, std::thread::hardware_concurrency()) - 1});
     std::vector<std::thread> pool;
     for (std::size_t t = 0; t < helpers; ++t)
@@ -203,9 +220,12 @@ void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeigh
     work();
     for (std::thread& t : pool)
         t.join();
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        if (!decoded[i]) assets.ReportUnusable(missing[i], problems[i]);
-        Upload(missing[i], decoded[i]);
+    for (const Wanted& w : wanted) {
+        if (!w.decoded) assets.ReportUnusable(w.path, w.problem);
+        if (w.order == PixelOrder::Bgra)
+            Upload(w.path, w.decoded);
+        else
+            surfaces.emplace(w.path, MakeSurface(w.decoded));
     }
 }
 

@@ -46,9 +46,9 @@ public:
 
     SDL_Surface* Surface(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
-    // Decodes the pictures a list shows on a screen of this size that have no texture yet,
-    // several at once on worker threads, so the frame that first shows them waits for the
-    // slowest, not for their sum.
+    // Decodes the pictures a list shows on a screen of this size that have no texture yet (and
+    // the surfaces its masked quads need), several at once on worker threads, so the frame that
+    // first shows them waits for the slowest, not for their sum.
     void Prepare(const DrawList& list, int screenWidth, int screenHeight);
     // The part of a picture that is not fully transparent (in its pixels, y down; empty when
     // nothing shows), so that a quad draws only that: the software renderer's cost is its area.
@@ -68,6 +68,7 @@ private:
                                                 std::string& problem);
     std::optional<DecodedPicture> Decode(const std::string& assetPath, PixelOrder order) const;
     SDL_Texture* Upload(const std::string& assetPath, const std::optional<DecodedPicture>& picture);
+    static SDL_Surface* MakeSurface(const std::optional<DecodedPicture>& picture);
 
     SDL_Renderer* renderer;
     const AssetStore& assets;

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/MediaInfo.h"
+#include "engine/assets/VorbisMemory.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -62,6 +64,75 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ClipLength, ::testing::ValuesIn(kClips), [](c
         if (ch == '.') ch = '_';
     return name;
 });
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes Sound(const std::string& name) {
+    std::ifstream in(FixturesDir() / "engine/assets/fixtures/sounds" / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What the Vorbis library itself says of a stream: its frames (0 when it cannot open it).
+std::int64_t LibraryFrames(const Bytes& bytes) {
+    engine::VorbisMemory vorbis(bytes);
+    if (!vorbis.Open()) return 0;
+    const auto total = ov_pcm_total(&vorbis.File(), -1);
+    return total > 0 ? total : 0;
+}
+
+struct OggCase {
+    const char* name;
+    std::function<Bytes()> make;
+};
+
+// Most files are read from their page headers alone; whatever is not a plain, whole stream must
+// come out as the library reads it.
+TEST(ClipLength, OfAnOggStreamIsWhatTheLibraryCountsWhateverItsShape) {
+    const OggCase cases[] = {
+        {"whole", [] { return Sound("tone_stereo.ogg"); }},
+        {"chained",
+         [] {
+             Bytes b = Sound("tone_mono.ogg");
+             const Bytes more = Sound("odd.ogg");
+             b.insert(b.end(), more.begin(), more.end());
+             return b;
+         }},
+        {"last page damaged",
+         [] {
+             Bytes b = Sound("tone_mono.ogg");
+             b[b.size() - 3] ^= 0x5A;
+             return b;
+         }},
+        {"first page damaged",
+         [] {
+             Bytes b = Sound("tone_mono.ogg");
+             b[40] ^= 0x5A;
+             return b;
+         }},
+        {"cut in its last page",
+         [] {
+             Bytes b = Sound("odd.ogg");
+             b.resize(b.size() - 10);
+             return b;
+         }},
+        {"garbage after its end",
+         [] {
+             Bytes b = Sound("odd.ogg");
+             b.insert(b.end(), {'j', 'u', 'n', 'k'});
+             return b;
+         }},
+    };
+    for (const OggCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes bytes = c.make();
+        engine::AudioClip clip;
+        engine::BasicMediaInfoReader reader;
+        const bool readable = reader.ReadClip(bytes, clip);
+        const std::int64_t expected = LibraryFrames(bytes);
+        EXPECT_EQ(readable, expected > 0);
+        EXPECT_EQ(clip.frames, expected);
+    }
+}
 
 }  // namespace
 }  // namespace test
