@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/reflect/TypeBuilder.h"
@@ -8,6 +9,16 @@
 #include "engine/ui/TextMetrics.h"
 
 namespace engine {
+
+float Text::RasterScale(float canvasScale, float shownScale) {
+    if (!(canvasScale > 0)) return shownScale;
+    // The object's own scale, rounded to a power of two (allowing a fifth more before the next):
+    // a press punch or a shrink to nothing draws the same few glyph runs smaller or bigger
+    // instead of rasterising the font again every frame.
+    const float own = shownScale / canvasScale;
+    const float step = std::ceil(std::log2(own) - 0.25f);
+    return canvasScale * std::exp2(std::clamp(step, -5.0f, 3.0f));
+}
 
 const std::vector<TextRun>& Text::Runs() const {
     if (parsedSize != fontSize || parsedRich != richText || !(parsedColor == color) ||
@@ -36,12 +47,21 @@ Vector2 Text::PreferredSize(const TextMetrics& metrics) const {
 void Text::AppendDrawItems(const GraphicContext& context, DrawList& out) const {
     const RectTransform* rect = GetRectTransform();
     if (!rect || Runs().empty()) return;
+    const Rect local = rect->GetRect();
+    // The rectangle's own axes on the screen (the linear part of its placement).
+    const auto& m = context.world.m;
+    const Vector2 x{m[0][0], m[1][0]}, y{m[0][1], m[1][1]};
+    const float shown = std::max(x.Magnitude(), y.Magnitude());
+    if (!(shown > kInvisibleScale)) return;  // scaled to nothing (or not a number)
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
+    item.text.size = {local.width, local.height};
+    item.text.unitX = x;
+    item.text.unitY = y;
     item.text.font = font.Get();
     item.text.alignment = alignment;
     item.text.wrap = wrap;
-    item.text.scale = context.scale;
+    item.text.scale = RasterScale(context.canvasScale, shown);
     bool visible = false;
     for (const TextRun& run : runs) {
         TextRun shown = run;

@@ -40,6 +40,13 @@ public:
     Vector2 PreferredSize(const TextMetrics& metrics) const override;
     void AppendDrawItems(const GraphicContext& context, DrawList& out) const override;
 
+    // Pixels per text unit a label shown at `shownScale` screen pixels per unit is rasterised at,
+    // on a canvas of `canvasScale` pixels per unit: the canvas's, times the object's own scale
+    // rounded to a few steps.
+    static float RasterScale(float canvasScale, float shownScale);
+    // Below this many screen pixels per text unit a label is not drawn at all.
+    static constexpr float kInvisibleScale = 1e-4f;
+
     static void Describe(TypeBuilder<Text>& t);
 
 private:
