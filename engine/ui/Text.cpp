@@ -20,20 +20,66 @@ float Text::RasterScale(float canvasScale, float shownScale) {
     return canvasScale * std::exp2(std::clamp(step, -5.0f, 3.0f));
 }
 
+std::vector<TextRun> Text::ParsedAt(float size) const {
+    std::vector<TextRun> parsed;
+    if (richText) {
+        parsed = ParseRichText(text, color, fontSize);
+        // Sizes the tags give shrink with the label's own.
+        if (size != fontSize && fontSize > 0)
+            for (TextRun& run : parsed)
+                run.size *= size / fontSize;
+    } else if (!text.empty()) {
+        parsed.push_back({text, color, size});
+    }
+    return parsed;
+}
+
+float Text::ShownFontSize() const {
+    return bestFit && fittedSize > 0 ? fittedSize : fontSize;
+}
+
 const std::vector<TextRun>& Text::Runs() const {
-    if (parsedSize != fontSize || parsedRich != richText || !(parsedColor == color) ||
-        parsedText != text) {
+    const float shown = ShownFontSize();
+    if (parsedSize != fontSize || parsedShown != shown || parsedRich != richText ||
+        !(parsedColor == color) || parsedText != text) {
         parsedText = text;
         parsedColor = color;
         parsedSize = fontSize;
+        parsedShown = shown;
         parsedRich = richText;
-        runs.clear();
-        if (richText)
-            runs = ParseRichText(text, color, fontSize);
-        else if (!text.empty())
-            runs.push_back({text, color, fontSize});
+        runs = ParsedAt(shown);
     }
     return runs;
+}
+
+void Text::FitToRect(const TextMetrics& metrics) {
+    const RectTransform* rect = GetRectTransform();
+    if (!bestFit || !rect) return;
+    const Vector2 box = rect->Size();
+    FitKey key{text, fontSize, minFontSize, box, font.Get(), richText, wrap};
+    if (fittedSize > 0 && key == fitted) return;
+    fitted = std::move(key);
+    const auto fits = [&](float size) {
+        const Vector2 needed = MeasureText(ParsedAt(size), font.Get(), wrap ? box.x : 0, metrics);
+        return needed.x <= box.x + 0.5f && needed.y <= box.y + 0.5f;
+    };
+    // The largest whole size from the authored one down to the smallest allowed that fits;
+    // the smallest when none does (the text then overflows rather than shrinking further).
+    const float smallest = std::max(1.0f, minFontSize);
+    fittedSize = fontSize;
+    if (fontSize <= smallest || fits(fontSize)) return;
+    int low = static_cast<int>(std::ceil(smallest)), high = static_cast<int>(fontSize);
+    if (static_cast<float>(high) == fontSize) --high;
+    fittedSize = static_cast<float>(low);
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        if (fits(static_cast<float>(middle))) {
+            fittedSize = static_cast<float>(middle);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
 }
 
 Vector2 Text::PreferredSize(const TextMetrics& metrics) const {
@@ -82,10 +128,13 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
         .Field("richText", &Text::richText)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minFontSize", &Text::minFontSize)
         .Property("Text", &Text::GetText, &Text::SetText)
         .Property("FontSize", &Text::FontSize, &Text::SetFontSize)
         .Property("Alignment", &Text::Alignment, &Text::SetAlignment)
         .Property("Wrap", &Text::Wrap, &Text::SetWrap)
+        .Property("ShownFontSize", &Text::ShownFontSize)
         .Operation("SetText", &Text::SetText)
         .Operation("SetFontSize", &Text::SetFontSize);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ void ArrangePass(SceneObject& object, const TextMetrics& metrics) {
     if (!object.ActiveInHierarchy()) return;
     ForEachComponentOf<LayoutGroup>(object, [&](LayoutGroup& g) {
         if (g.Enabled()) g.Rebuild(metrics);
+    });
+    // Its own rectangle is final by now (its parent's groups placed it).
+    ForEachComponentOf<Text>(object, [&](Text& t) {
+        if (t.bestFit) t.FitToRect(metrics);
     });
     for (int i = 0; i < object.ChildCount(); ++i)
         ArrangePass(object.Child(i), metrics);

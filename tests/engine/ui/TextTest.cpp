@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/ui/Text.h"
@@ -67,6 +68,50 @@ TEST_F(TextTest, ALabelIsDrawnWhereItsScaledTileIsAndRasterisedAgainOnlyAtAFewSi
     }
     tile.GetTransform().SetLocalScale({0, 0, 1});  // gone: nothing drawn, not a full-size word
     EXPECT_TRUE(DrawnTexts().empty());
+}
+
+// Estimated metrics: half the size per character, lines of 1.2 times the size.
+TEST_F(TextTest, BestFitShrinksATextThatDoesNotFitItsRectangleNeverBelowItsSmallestSize) {
+    engine::SceneObject& band = Box("Band", nullptr, {300, 120});
+    auto& label = band.AddComponent<engine::Text>();
+    label.fontSize = 64;
+    label.bestFit = true;
+    label.wrap = false;
+    struct Case {
+        const char* text;
+        float shown;
+    };
+    const Case cases[] = {
+        {"oso", 64},                         // fits as authored
+        {"interrogación", 46},               // 13 characters: 6.5 x 46 = 299 wide
+        {"xoloitzcuintle", 42},              // 14: 7 x 42 = 294
+        {"hipopotamosaurio", 40},            // would need 37: stays at 40 and overflows
+        {"<size=90>U</size>ña", 64},         // the tag's 90 is 45 wide: fits
+        {"<size=96>ab</size>cdefghij", 54},  // 96 + 256 wide at 64; at 54, 81 + 216
+        {"oso", 64},                         // a short word again: back to the authored size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label.text = c.text;
+        t.Step();
+        EXPECT_EQ(label.ShownFontSize(), c.shown);
+        float widest = 0;
+        for (const DrawItem& item : Drawn().items)
+            if (item.kind == DrawItem::Kind::Text)
+                for (const engine::TextRun& run : item.text.runs)
+                    widest = std::max(widest, run.size);
+        EXPECT_GE(widest, c.shown);  // what is drawn is what was fitted
+        EXPECT_LE(widest, c.shown * 1.6f);
+    }
+
+    // Wrapped, the lines must fit the height too.
+    label.wrap = true;
+    label.text = "el elefante grande";  // 3 lines of 76.8 at 64; 2 of 60 at 50
+    t.Step();
+    EXPECT_EQ(label.ShownFontSize(), 50);
+    label.bestFit = false;
+    t.Step();
+    EXPECT_EQ(label.ShownFontSize(), 64);
 }
 
 }  // namespace
