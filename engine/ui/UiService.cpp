@@ -139,7 +139,10 @@ void RaycastObject(SceneObject& object, Vector2 screen, bool blocks, const Matri
 UiService::UiService(World& world)
     : world(world), metrics(std::make_unique<EstimatedTextMetrics>()) {
     world.GetService<Renderer>().AddPreparation([this] { Prepare(); });
-    world.GetService<Input>().AddPointerListener([this](const PointerEvent& e) { OnPointer(e); });
+    Input& input = world.GetService<Input>();
+    input.AddPointerListener([this](const PointerEvent& e) { OnPointer(e); });
+    // A press the UI routes to one of its raycast targets is the UI's alone.
+    input.SetPointerCover([this](Vector2 p) { return RoutingEnabled() && Raycast(p).graphic; });
     // A tint still fading needs frames even when nothing else moves.
     world.AddWorkProbe([this] { return this->world.GetTime().unscaledTime < fadeEnd; });
 }
