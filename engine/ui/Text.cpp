@@ -59,9 +59,17 @@ void Text::FitToRect(const TextMetrics& metrics) {
     FitKey key{text, fontSize, minFontSize, box, font.Get(), richText, wrap};
     if (fittedSize > 0 && key == fitted) return;
     fitted = std::move(key);
+    // A single line fits by its width alone: its line box may stand out of a tight rectangle
+    // (as every label's does) without a glyph leaving it. Lines stacked must fit the height too.
     const auto fits = [&](float size) {
-        const Vector2 needed = MeasureText(ParsedAt(size), font.Get(), wrap ? box.x : 0, metrics);
-        return needed.x <= box.x + 0.5f && needed.y <= box.y + 0.5f;
+        const std::vector<TextLine> lines =
+            BreakLines(ParsedAt(size), font.Get(), wrap ? box.x : 0, metrics);
+        float height = 0;
+        for (const TextLine& line : lines) {
+            if (line.width > box.x + 0.5f) return false;
+            height += line.height;
+        }
+        return lines.size() <= 1 || height <= box.y + 0.5f;
     };
     // The largest whole size from the authored one down to the smallest allowed that fits;
     // the smallest when none does (the text then overflows rather than shrinking further).

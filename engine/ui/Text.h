@@ -12,7 +12,8 @@ namespace engine {
 // A text label: rich text (RichText.h) in a font and size, aligned inside its rectangle and
 // wrapped at spaces to its width. The backend draws the runs; layout measures them with the
 // world's TextMetrics. With `bestFit` a text too big for its rectangle is shown at the largest
-// whole size down to `minFontSize` at which it fits (the sizes of its tags shrink with it).
+// whole size down to `minFontSize` at which it fits (the sizes of its tags shrink with it): no
+// line wider than the rectangle and, when it takes several lines, no higher.
 class Text : public Graphic {
 public:
     std::string text;

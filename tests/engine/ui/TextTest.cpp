@@ -109,6 +109,14 @@ TEST_F(TextTest, BestFitShrinksATextThatDoesNotFitItsRectangleNeverBelowItsSmall
     label.text = "el elefante grande";  // 3 lines of 76.8 at 64; 2 of 60 at 50
     t.Step();
     EXPECT_EQ(label.ShownFontSize(), 50);
+    // One line is held to the width only: its line box (76.8 high) may stand out of a low band.
+    label.text = "oso";
+    band.GetRectTransform()->SetSizeDelta({300, 60});
+    t.Step();
+    EXPECT_EQ(label.ShownFontSize(), 64);
+    label.text = "el elefante grande";  // 2 lines of 48 at 40, still too high: the smallest
+    t.Step();
+    EXPECT_EQ(label.ShownFontSize(), 40);
     label.bestFit = false;
     t.Step();
     EXPECT_EQ(label.ShownFontSize(), 64);
