@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include <vorbis/vorbisfile.h>
 
@@ -39,7 +40,37 @@ bool BasicMediaInfoReader::ReadSprite(const std::filesystem::path& file, Sprite&
         return false;
     sprite.width = static_cast<int>(BigEndian32(&header[16]));
     sprite.height = static_cast<int>(BigEndian32(&header[20]));
+    // The text chunks before the pixels: the picture's title, if it names one. A few chunk
+    // headers are read, never the pixels; a damaged chunk only loses the title.
+    in.seekg(8 + 8 + BigEndian32(&header[8]) + 4);
+    for (int chunk = 0; chunk < kTextChunksRead && in; ++chunk) {
+        unsigned char head[8];
+        if (!in.read(reinterpret_cast<char*>(head), 8)) break;
+        const std::uint32_t length = BigEndian32(head);
+        if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0) break;
+        if (std::memcmp(head + 4, "iTXt", 4) == 0 && length <= kLongestText) {
+            std::vector<unsigned char> data(length);
+            if (!in.read(reinterpret_cast<char*>(data.data()), length)) break;
+            if (auto title = PngTitle(data)) sprite.title = *title;
+            in.seekg(4, std::ios::cur);
+        } else {
+            in.seekg(std::streamoff{length} + 4, std::ios::cur);
+        }
+    }
     return sprite.width > 0 && sprite.height > 0;
+}
+
+std::optional<std::string> PngTitle(std::span<const unsigned char> data) {
+    // keyword \0, compression flag, compression method, language \0, translated keyword \0, text
+    const auto end = data.end();
+    auto keywordEnd = std::find(data.begin(), end, 0);
+    if (std::string(data.begin(), keywordEnd) != "Title" || end - keywordEnd < 3) return {};
+    if (keywordEnd[1] != 0) return {};  // compressed: not written for titles
+    auto language = std::find(keywordEnd + 3, end, 0);
+    if (language == end) return {};
+    auto translated = std::find(language + 1, end, 0);
+    if (translated == end) return {};
+    return std::string(translated + 1, end);
 }
 
 bool BasicMediaInfoReader::ReadClip(const std::filesystem::path& file, AudioClip& clip) {
