@@ -23,5 +23,7 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${TUMB
 set(TUMBALO_WEB_COMPAT "${PROJECT_SOURCE_DIR}/engine/platform/web/compat")
 add_compile_options(-idirafter "${TUMBALO_WEB_COMPAT}" -isystem "${TUMBALO_WEB_HEADERS}"
                     "SHELL:$<$<COMPILE_LANGUAGE:CXX>:-include ${TUMBALO_WEB_COMPAT}/FloatCharconv.h>"
-                    -mtail-call)
-add_link_options(-mtail-call)
+                    -mtail-call -fwasm-exceptions)
+add_link_options(-mtail-call -fwasm-exceptions)
+# The scene reader and frame tasks catch what they are handed; the browser's own exceptions
+# cost nothing until one is thrown.
