@@ -1,8 +1,9 @@
 // The page around the game: its settings from the address, the trace it shows, the fonts it
 // readies, full screen on a tap, the service worker that keeps the game for offline play.
 //
-// Settings: ?scene=Name&lang=es|en&seed=N&log=1&fullscreen=0 (the desktop's --scene, --lang,
-// --seed and --log; fullscreen=0 keeps a tap from asking for full screen).
+// Settings: ?scene=Name&lang=es|en&seed=N&seconds=S&log=1&fullscreen=0 (the desktop's --scene,
+// --lang, --seed, --seconds and --log: after S seconds of game time the last frame stays on
+// show; fullscreen=0 keeps a tap from asking for full screen).
 //
 // window.tumbalo.trace holds the trace's JSON lines as they come (the desktop's --trace lines),
 // and each is written to the console as it is.
@@ -10,12 +11,17 @@
   'use strict';
   const settings = new URLSearchParams(location.search);
   const args = [];
-  for (const name of ['scene', 'lang', 'seed']) {
+  for (const name of ['scene', 'lang', 'seed', 'seconds']) {
     if (settings.has(name)) args.push('--' + name, settings.get(name));
   }
   if (settings.get('log') === '1') args.push('--log');
 
-  const page = window.tumbalo = {trace: [], firstFrameAt: null, ready: false};
+  // gameTime(): the game time of the frame last shown; ended: the run's seconds are over;
+  // frameCosts: milliseconds the program spent in each of the last frames (for benchmarks).
+  const page = window.tumbalo = {
+    trace: [], firstFrameAt: null, ready: false, ended: false, frameCosts: [],
+    gameTime: () => Module.gameTime || 0,
+  };
   const status = document.getElementById('status');
   const canvas = document.getElementById('canvas');
 
@@ -80,6 +86,11 @@
     preRun: [makeTraceDevice, loadFonts],
     setStatus(text) { if (text && status.isConnected) status.textContent = text; },
     onOpenUrl(address) { console.log('open ' + address); },
+    onEnded() { page.ended = true; },
+    onFrame(time, cost) {
+      Module.gameTime = time;
+      if (cost > 0 && page.frameCosts.push(cost * 1000) > 600) page.frameCosts.shift();
+    },
     onRuntimeInitialized() { page.ready = true; },
     // The browser's crash report: what went wrong, the scene shown and the last trace lines.
     onAbort(what) {

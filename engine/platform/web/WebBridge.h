@@ -15,6 +15,10 @@ void tumbalo_audio_gain(int channel, float gain);
 void tumbalo_audio_release(int channel);
 
 int tumbalo_open_url(const char* url);
+// The game time of the frame last shown, and the seconds the program spent on the one before.
+void tumbalo_page_frame(double time, double cost);
+// The run asked to end (its --seconds are over): no frame follows.
+void tumbalo_page_ended();
 void tumbalo_canvas_css_size(double* width, double* height);
 double tumbalo_device_pixel_ratio();
 }

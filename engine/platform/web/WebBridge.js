@@ -4,7 +4,8 @@
 //
 //   Text    tumbalo_text_width, tumbalo_font_extent, tumbalo_text_begin/draw/upload
 //   Sound   tumbalo_audio_start/stop/gain/release (one gain node per channel)
-//   Page    tumbalo_open_url, tumbalo_canvas_css_size, tumbalo_device_pixel_ratio
+//   Page    tumbalo_open_url, tumbalo_page_frame, tumbalo_page_ended, tumbalo_canvas_css_size,
+//           tumbalo_device_pixel_ratio
 
 var TumbaloBridge = {
   $TB: {
@@ -207,6 +208,14 @@ var TumbaloBridge = {
       return 0;
     }
     return 1;
+  },
+
+  tumbalo_page_frame: function(time, cost) {
+    if (Module['onFrame']) Module['onFrame'](time, cost);
+  },
+
+  tumbalo_page_ended: function() {
+    if (Module['onEnded']) Module['onEnded']();
   },
 
   tumbalo_canvas_css_size: function(width, height) {

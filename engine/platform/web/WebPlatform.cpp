@@ -152,6 +152,7 @@ void WebPlatform::PointerAt(PointerAction action, double cssX, double cssY) {
 }
 
 bool WebPlatform::PumpEvents(World& world) {
+    tumbalo_page_frame(world.GetTime().time, frameCost);
     FitCanvas();
     Input& input = world.GetService<Input>();
     for (const PointerEvent& e : pending)
@@ -213,11 +214,12 @@ void WebPlatform::Wake() {
 int WebPlatform::OnAnimationFrame(double, void* self) {
     auto* p = static_cast<WebPlatform*>(self);
     p->framePending = false;
+    const double start = emscripten_get_now();
     const double idle = p->frame();
+    p->frameCost = (emscripten_get_now() - start) / 1000.0;
     if (idle < 0) {
-        // The run is over; what the frame function held (the platform too) goes last.
-        const auto ended = std::move(p->frame);
-        p->frame = nullptr;
+        // The run is over (--seconds): the page keeps its last frame on show.
+        tumbalo_page_ended();
         return EM_FALSE;
     }
     if (idle == 0) {

@@ -61,6 +61,7 @@ private:
     std::function<double()> frame;
     bool framePending = false;
     long timer = 0;
+    double frameCost = 0;  // seconds the last frame took, for the page's benchmark
 
     friend struct WebInput;
 };
