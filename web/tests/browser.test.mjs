@@ -103,11 +103,12 @@ test('a still screen looks as the desktop draws it', {skip}, async () => {
   await page.screenshot({path: browserShot});
   const difference = await compareInPage(page, fs.readFileSync(path.join(shots, desktop)),
                                          fs.readFileSync(browserShot));
-  // Text is drawn by another rasteriser and the filtering differs at edges: a few pixels of
-  // every glyph and outline, never a picture missing, moved or recoloured.
+  // Text comes from another rasteriser and edges fall a pixel apart; they average out in a
+  // block. The same menu half a second earlier, while its buttons arrive, differs in 5 % of
+  // the blocks, another menu in 66 %.
   assert.equal(difference.size, '1920x1080');
-  assert.ok(difference.changed < 0.03, JSON.stringify(difference));
-  assert.ok(difference.mean < 4, JSON.stringify(difference));
+  assert.ok(difference.blocks < 0.01, JSON.stringify(difference));
+  assert.ok(difference.mean < 1.5, JSON.stringify(difference));
   await context.close();
 });
 
