@@ -38,26 +38,39 @@ bool BasicMediaInfoReader::ReadSprite(const std::filesystem::path& file, Sprite&
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(header.data(), kSignature, 8) != 0 || std::memcmp(&header[12], "IHDR", 4) != 0)
         return false;
-    sprite.width = static_cast<int>(BigEndian32(&header[16]));
-    sprite.height = static_cast<int>(BigEndian32(&header[20]));
-    // The text chunks before the pixels: the picture's title, if it names one. A few chunk
-    // headers are read, never the pixels; a damaged chunk only loses the title.
-    in.seekg(8 + 8 + BigEndian32(&header[8]) + 4);
-    for (int chunk = 0; chunk < kTextChunksRead && in; ++chunk) {
-        unsigned char head[8];
-        if (!in.read(reinterpret_cast<char*>(head), 8)) break;
-        const std::uint32_t length = BigEndian32(head);
-        if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0) break;
-        if (std::memcmp(head + 4, "iTXt", 4) == 0 && length <= kLongestText) {
+    const std::uint32_t width = BigEndian32(&header[16]), height = BigEndian32(&header[20]);
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return false;
+    // The chunks must run whole to the end marker: a file cut short (a copy that stopped half
+    // way) would otherwise pass here and vanish when drawn. Only their headers are read, and the
+    // text of the title.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return false;
+    std::uintmax_t at = 8;
+    bool pixels = false;
+    std::string title;
+    for (;;) {
+        unsigned char chunk[8];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(chunk), 8)) return false;
+        const std::uint32_t length = BigEndian32(chunk);
+        if (length > 0x7fffffffu) return false;
+        at += 12u + length;  // length, type, data, checksum
+        if (at > size) return false;
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0) pixels = true;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+        // The picture's title, among the text chunks before its pixels.
+        if (!pixels && std::memcmp(chunk + 4, "iTXt", 4) == 0 && length <= kLongestText) {
             std::vector<unsigned char> data(length);
-            if (!in.read(reinterpret_cast<char*>(data.data()), length)) break;
-            if (auto title = PngTitle(data)) sprite.title = *title;
-            in.seekg(4, std::ios::cur);
-        } else {
-            in.seekg(std::streamoff{length} + 4, std::ios::cur);
+            if (!in.read(reinterpret_cast<char*>(data.data()), length)) return false;
+            if (auto named = PngTitle(data)) title = std::move(*named);
         }
     }
-    return sprite.width > 0 && sprite.height > 0;
+    if (!pixels) return false;
+    sprite.width = static_cast<int>(width);
+    sprite.height = static_cast<int>(height);
+    sprite.title = std::move(title);
+    return true;
 }
 
 std::optional<std::string> PngTitle(std::span<const unsigned char> data) {

@@ -25,9 +25,7 @@ public:
 // readable when it holds at least one frame.
 class BasicMediaInfoReader : public MediaInfoReader {
 public:
-    // How many chunks after the header are looked through for the title, and the longest text
-    // chunk read.
-    static constexpr int kTextChunksRead = 8;
+    // The longest text chunk read for the title.
     static constexpr std::uint32_t kLongestText = 1024;
 
     bool ReadSprite(const std::filesystem::path& file, Sprite& sprite) override;

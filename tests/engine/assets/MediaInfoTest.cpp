@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ClipLength, ::testing::ValuesIn(kClips), [](c
 });
 
 // A picture's size comes from its header, its name from its "Title" text where it has one
-// (UTF-8, uncompressed), else from its file name; a text chunk that runs past the end of the
-// file loses only the title.
+// (UTF-8, uncompressed), else from its file name.
 TEST(SpriteInfo, SizeAndNameComeFromThePicturesHeaderAndTitle) {
     struct Case {
         const char* file;
@@ -75,7 +74,6 @@ TEST(SpriteInfo, SizeAndNameComeFromThePicturesHeaderAndTitle) {
         {"red.png", 4, 2, "red"},
         {"titled.png", 3, 2, "pingüino"},
         {"untitled.png", 3, 2, "untitled"},  // another keyword, and a compressed title
-        {"cut_title.png", 3, 2, "cut_title"},
     };
     TestWorld t{{FixturesDir() / "engine/assets/fixtures"}};
     for (const Case& c : cases) {
