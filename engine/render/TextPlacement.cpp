@@ -21,7 +21,17 @@ ScreenQuad PlaceTextBlock(const DrawText& text, float width, float height) {
     const float top = text.size.y - (text.size.y - h) * Share(text.alignment, false);
     const Vector2 origin = text.quad.corners[0];
     auto at = [&](float x, float y) { return origin + text.unitX * x + text.unitY * y; };
-    return {{at(left, top - h), at(left, top), at(left + w, top), at(left + w, top - h)}};
+    ScreenQuad placed{{at(left, top - h), at(left, top), at(left + w, top), at(left + w, top - h)}};
+    const Vector2* c = placed.corners;
+    const bool upright = std::fabs(c[3].x - c[0].x - width) < 0.01f &&
+                         std::fabs(c[1].y - c[0].y - height) < 0.01f &&
+                         std::fabs(c[3].y - c[0].y) < 0.01f && std::fabs(c[1].x - c[0].x) < 0.01f;
+    if (upright) {
+        const Vector2 shift = Vector2{std::round(c[1].x), std::round(c[1].y)} - c[1];
+        for (Vector2& corner : placed.corners)
+            corner = corner + shift;
+    }
+    return placed;
 }
 
 int TextWrapWidth(const DrawText& text) {

@@ -311,16 +311,8 @@ void SdlDrawer::DrawTextItem(const DrawText& item) {
     const SdlText::Block block = text.Render(item, TextWrapWidth(item));
     if (!block.texture) return;
     const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
-    ScreenQuad placed = PlaceTextBlock(item, w, h);
-    Vector2* c = placed.corners;
-    // Shown at the size it was rasterised, upright: on whole pixels, so the glyphs stay crisp.
-    if (std::fabs(c[3].x - c[0].x - w) < 0.01f && std::fabs(c[1].y - c[0].y - h) < 0.01f &&
-        std::fabs(c[3].y - c[0].y) < 0.01f && std::fabs(c[1].x - c[0].x) < 0.01f) {
-        const Vector2 shift = Vector2{std::round(c[1].x), std::round(c[1].y)} - c[1];
-        for (Vector2& corner : placed.corners)
-            corner = corner + shift;
-    }
-    DrawPiece(renderer, block.texture, c, {0, 0, w, h}, SDL_Color{255, 255, 255, 255},
+    const ScreenQuad placed = PlaceTextBlock(item, w, h);
+    DrawPiece(renderer, block.texture, placed.corners, {0, 0, w, h}, SDL_Color{255, 255, 255, 255},
               static_cast<float>(height));
 }
 

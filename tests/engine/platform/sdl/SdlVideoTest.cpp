@@ -232,6 +232,7 @@ TEST_P(SdlBrokenFontTest, IsNamedOnceAndTheTextIsStillDrawn) {
         DrawItem text;
         text.kind = DrawItem::Kind::Text;
         text.text.quad = Box(100, 500, 1700, 200);
+        text.text.size = {1700, 200};
         if (*GetParam().font) text.text.font = t.world.Assets().LoadFont(GetParam().font);
         text.text.runs = {{"HHHHHHHH", Color(1, 1, 1), 120}};
         DrawList list;
