@@ -129,6 +129,12 @@ std::optional<std::filesystem::path> AssetStore::SourceFile(std::string_view ass
     return root->pack ? root->path : root->path / std::filesystem::path(assetPath);
 }
 
+std::optional<std::filesystem::path> AssetStore::LooseFile(std::string_view assetPath) const {
+    const Root* root = Find(assetPath);
+    if (!root || root->pack) return std::nullopt;
+    return root->path / std::filesystem::path(assetPath);
+}
+
 std::vector<std::string> AssetStore::ListFiles(std::string_view folder,
                                                std::string_view extension) const {
     std::set<std::string> found;

@@ -55,6 +55,8 @@ public:
     std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
     // The file on disk that holds the asset: its own file in a folder, or the pack.
     std::optional<std::filesystem::path> SourceFile(std::string_view assetPath) const;
+    // The asset's own file, when a folder holds it (not a pack): for code that hands files on.
+    std::optional<std::filesystem::path> LooseFile(std::string_view assetPath) const;
 
     // Media assets by path; nothing when the file does not exist. Loaded once, kept for the run.
     Sprite* LoadSprite(std::string_view assetPath);

@@ -120,25 +120,44 @@ bool BasicMediaInfoReader::ReadSprite(std::span<const unsigned char> bytes, Spri
     const std::uint32_t width = BigEndian32(&bytes[16]), height = BigEndian32(&bytes[20]);
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return false;
     // The chunks must run whole to the end marker: a file cut short (a copy that stopped half
-    // way) would otherwise pass here and vanish when drawn. Only their headers are read.
+    // way) would otherwise pass here and vanish when drawn. Only their headers are read, and the
+    // text of the title.
     const std::uint64_t size = bytes.size();
     std::uint64_t at = 8;
     bool pixels = false;
+    std::string title;
     for (;;) {
         if (at + 8 > size) return false;
         const std::uint32_t length = BigEndian32(&bytes[at]);
         if (length > 0x7fffffffu) return false;
-        const bool data = std::memcmp(&bytes[at + 4], "IDAT", 4) == 0;
-        const bool end = std::memcmp(&bytes[at + 4], "IEND", 4) == 0;
+        const unsigned char* type = &bytes[at + 4];
+        const std::uint64_t dataAt = at + 8;
         at += 12u + length;  // length, type, data, checksum
         if (at > size) return false;
-        if (data) pixels = true;
-        if (end) break;
+        if (std::memcmp(type, "IDAT", 4) == 0) pixels = true;
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        // The picture's title, among the text chunks before its pixels.
+        if (!pixels && std::memcmp(type, "iTXt", 4) == 0 && length <= kLongestText)
+            if (auto named = PngTitle(bytes.subspan(dataAt, length))) title = std::move(*named);
     }
     if (!pixels) return false;
     sprite.width = static_cast<int>(width);
     sprite.height = static_cast<int>(height);
+    sprite.title = std::move(title);
     return true;
+}
+
+std::optional<std::string> PngTitle(std::span<const unsigned char> data) {
+    // keyword \0, compression flag, compression method, language \0, translated keyword \0, text
+    const auto end = data.end();
+    auto keywordEnd = std::find(data.begin(), end, 0);
+    if (std::string(data.begin(), keywordEnd) != "Title" || end - keywordEnd < 3) return {};
+    if (keywordEnd[1] != 0) return {};  // compressed: not written for titles
+    auto language = std::find(keywordEnd + 3, end, 0);
+    if (language == end) return {};
+    auto translated = std::find(language + 1, end, 0);
+    if (translated == end) return {};
+    return std::string(translated + 1, end);
 }
 
 bool BasicMediaInfoReader::ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace engine {
 
@@ -31,10 +34,14 @@ public:
     virtual bool ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) = 0;
 };
 
-// Built in: PNG headers; WAV headers and Ogg Vorbis streams (told apart by their first bytes).
-// A clip is readable when it holds at least one frame.
+// Built in: PNG headers (and the picture's "Title" among the international text chunks before
+// its pixels); WAV headers and Ogg Vorbis streams (told apart by their first bytes). A clip is
+// readable when it holds at least one frame.
 class BasicMediaInfoReader : public MediaInfoReader {
 public:
+    // The longest text chunk read for the title.
+    static constexpr std::uint32_t kLongestText = 1024;
+
     bool ReadSprite(std::span<const unsigned char> bytes, Sprite& sprite) override;
     bool ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) override;
 
@@ -43,5 +50,9 @@ private:
     static bool ReadOggPages(std::span<const unsigned char> bytes, AudioClip& clip);
     static bool ReadWav(std::span<const unsigned char> bytes, AudioClip& clip);
 };
+
+// The text of a PNG international text chunk's data (iTXt) when its keyword is "Title" and it
+// is stored uncompressed; nothing otherwise.
+std::optional<std::string> PngTitle(std::span<const unsigned char> data);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentMixer.h"
@@ -89,6 +90,7 @@ void AudioService::Play(AudioSource& source, AudioClip& clip) {
 
     MixerStart start;
     start.clip = &clip;
+    start.file = world.Assets().LooseFile(clip.Path()).value_or(std::filesystem::path());
     start.volume = source.volume;
     start.mute = source.mute;
     start.loop = source.playingLoop;

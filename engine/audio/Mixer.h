@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace engine {
 
 class AudioClip;
@@ -7,6 +9,7 @@ class AudioClip;
 // What a channel starts playing.
 struct MixerStart {
     const AudioClip* clip = nullptr;  // its asset path is where a backend reads the sound
+    std::filesystem::path file;       // the clip's own file, when a folder holds it (not a pack)
     float volume = 1.0f;              // 0..1
     bool mute = false;
     bool loop = false;
