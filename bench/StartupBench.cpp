@@ -1,7 +1,7 @@
 // Start-up work inside the process: each shipped scene from a fresh world to its first frame
 // drawn (the scene read, its screens made from templates, every picture it shows decoded and
-// uploaded), and the font opened at the sizes the screens use, against reading the file again
-// for each size.
+// uploaded), and the font at the sizes the screens use: one face set to each size, against a face
+// opened per size.
 
 #include <chrono>
 #include <string>
@@ -66,8 +66,8 @@ const bool kScenes = [] {
 // The sizes the shipped screens set text in.
 constexpr int kSizes[] = {36, 40, 48, 56, 60, 64, 72, 80, 90, 100, 120, 170};
 
-// Arg 0: every size opened from the font's bytes read once (the game); 1: every size opening
-// the file again (as before).
+// Arg 0: one face set to every size in turn (the game); 1: a face opened for each size from the
+// bytes read once; 2: each size opening the file again. Each size measures a word, as layout does.
 void BM_FontAtEverySize(benchmark::State& state) {
     TTF_Init();
     RegisterBenchTypes();
@@ -76,21 +76,30 @@ void BM_FontAtEverySize(benchmark::State& state) {
     const auto bytes = world.Assets().Read(engine::SdlTextMetrics::kDefaultFont);
     if (!bytes) return state.SkipWithError("no font in the pack");
     const std::string file = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+    auto fromBytes = [&](int size) {
+        return TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size)), 1,
+                              size);
+    };
+    int width = 0;
     for (auto _ : state) {
+        TTF_Font* shared = state.range(0) == 0 ? fromBytes(kSizes[0]) : nullptr;
         for (int size : kSizes) {
-            TTF_Font* font =
-                state.range(0) == 0
-                    ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size)),
-                                     1, size)
-                    : TTF_OpenFont(file.c_str(), size);
+            TTF_Font* font = shared;
+            if (shared)
+                TTF_SetFontSize(shared, size);
+            else
+                font = state.range(0) == 1 ? fromBytes(size) : TTF_OpenFont(file.c_str(), size);
             if (!font) return state.SkipWithError("the font does not open");
-            TTF_CloseFont(font);
+            TTF_SizeUTF8(font, "pentágono", &width, nullptr);
+            if (!shared) TTF_CloseFont(font);
         }
+        if (shared) TTF_CloseFont(shared);
+        benchmark::DoNotOptimize(width);
     }
     state.counters["sizes"] = static_cast<double>(std::size(kSizes));
     TTF_Quit();
 }
-BENCHMARK(BM_FontAtEverySize)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FontAtEverySize)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench
