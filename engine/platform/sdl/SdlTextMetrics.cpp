@@ -119,10 +119,15 @@ float SdlTextMetrics::Width(const Font* font, std::string_view text, float size)
 }
 
 float SdlTextMetrics::LineHeight(const Font* font, float size) const {
-    TTF_Font* f = Open(PathOf(font), static_cast<int>(std::lround(size)));
+    const int pixels = static_cast<int>(std::lround(size));
+    const float scale = size / static_cast<float>(std::max(1, pixels));
+    auto key = std::make_pair(PathOf(font), pixels);
+    if (auto it = heights.find(key); it != heights.end()) return it->second * scale;
+    TTF_Font* f = Open(key.first, pixels);
     if (!f) return fallback.LineHeight(font, size);
-    return static_cast<float>(TTF_FontHeight(f)) * size /
-           static_cast<float>(std::max(1L, std::lround(size)));
+    const auto height = static_cast<float>(TTF_FontHeight(f));
+    heights.emplace(std::move(key), height);
+    return height * scale;
 }
 
 }  // namespace engine

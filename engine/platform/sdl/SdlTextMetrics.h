@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/assets/AssetData.h"
 #include "engine/ui/TextMetrics.h"
@@ -17,8 +18,8 @@ class AssetStore;
 
 // Text measured with the real font, so the UI's layout and the drawn text wrap at the same
 // words. Each file is read and its face opened once, kept for the run, and set to the whole pixel
-// size asked for; widths are remembered by (file, size, text), so measuring at sizes in turn
-// every frame loads no glyphs again.
+// size asked for; widths are remembered by (file, size, text) and line heights by (file, size), so
+// measuring at sizes in turn every frame loads no glyphs and sets no size again.
 class SdlTextMetrics final : public TextMetrics {
 public:
     static constexpr const char* kDefaultFont = "fonts/Andika-Regular.ttf";
@@ -56,6 +57,7 @@ private:
     mutable std::map<std::string, Face, std::less<>> faces;
     mutable std::set<std::string> unusable;
     mutable std::map<std::tuple<std::string, int, std::string>, float, std::less<>> widths;
+    mutable std::map<std::pair<std::string, int>, float, std::less<>> heights;
     EstimatedTextMetrics fallback;
 };
 
