@@ -4,6 +4,7 @@
 // opened per size.
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,27 +24,36 @@
 namespace bench {
 namespace {
 
-// Wall time per iteration, since pictures decode on worker threads.
+// Wall time per iteration, since pictures decode on worker threads: the scene read, its screens
+// made, its first frame's pictures decoded and uploaded and the frame drawn. The world and the
+// offscreen renderer are made and dropped outside the timing.
 void SceneToFirstFrame(benchmark::State& state, const std::string& scene) {
     RegisterBenchTypes();
     for (auto _ : state) {
-        engine::World world;
-        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        world->Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
         engine::VideoOptions options;
         options.headless = true;
         options.windowWidth = 1920;
         options.windowHeight = 1080;
-        auto video = engine::SdlVideo::Create(options, world.Assets());
+        auto video = engine::SdlVideo::Create(options, world->Assets());
         if (!video) return state.SkipWithError("no offscreen renderer");
-        world.GetService<engine::UiService>().SetTextMetrics(
-            std::make_unique<engine::SdlTextMetrics>(world.Assets()));
-        if (!world.Scenes().LoadSceneList() || !world.Scenes().LoadSceneImmediately(scene))
+        world->GetService<engine::UiService>().SetTextMetrics(
+            std::make_unique<engine::SdlTextMetrics>(world->Assets()));
+        if (!world->Scenes().LoadSceneList()) return state.SkipWithError("no scene list");
+        state.ResumeTiming();
+        if (!world->Scenes().LoadSceneImmediately(scene))
             return state.SkipWithError("the scene does not load");
         // Screens made from templates are created on the next frames.
         for (int frame = 0; frame < 3; ++frame)
-            world.Step(1.0f / 60.0f);
-        video->Present(world.GetService<engine::Renderer>().Current());
-        benchmark::DoNotOptimize(world.GetService<engine::Renderer>().Current().items.size());
+            world->Step(1.0f / 60.0f);
+        video->Present(world->GetService<engine::Renderer>().Current());
+        benchmark::DoNotOptimize(world->GetService<engine::Renderer>().Current().items.size());
+        state.PauseTiming();
+        video.reset();
+        world.reset();
+        state.ResumeTiming();
     }
 }
 
