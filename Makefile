@@ -1,10 +1,15 @@
 # The two commands a fresh Debian 12 machine needs:
 #   make play   set up, build, bake the content and play the game
-#   make test   set up, build and run every test
-# and, for a few minutes of coverage-guided fuzzing of the loaders (clang, libFuzzer):
+#   make test   set up, build and run every test: the default build (g++), then the sanitizer
+#               build (clang, AddressSanitizer + UndefinedBehaviorSanitizer), as CI does
+# PRESET=x picks one preset instead: `make test PRESET=default` builds and tests only that one.
+# And, for a few minutes of coverage-guided fuzzing of the loaders (clang, libFuzzer):
 #   make fuzz [FUZZ_SECONDS=600] [FUZZ_TARGETS="scene catalog"] [FUZZ_JOBS=2]
-PRESET ?= default
-BUILD  := build/$(PRESET)
+PRESET ?=
+TEST_PRESETS := $(or $(PRESET),default asan)
+BUILD        := build/$(or $(PRESET),default)
+# Every core for the tests, unless the environment says otherwise.
+export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 
 .PHONY: play test build configure deps bench fuzz format clean
 
@@ -12,23 +17,27 @@ deps:
 	@scripts/deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(or $(PRESET),default) >/dev/null
 
 build: configure
-	@cmake --build --preset $(PRESET)
+	@cmake --build --preset $(or $(PRESET),default)
 
 play: build
 	@scripts/play.sh $(BUILD)
 
-test: build
-	@ctest --preset $(PRESET)
+test: deps
+	@for preset in $(TEST_PRESETS); do \
+	    echo "== $$preset: configure, build, test"; \
+	    cmake --preset $$preset >/dev/null && cmake --build --preset $$preset && \
+	    ctest --preset $$preset || exit 1; \
+	done
 
 bench: build
 	@scripts/bench.sh $(BUILD)
 
 fuzz:
 	@FUZZ_SECONDS="$(FUZZ_SECONDS)" FUZZ_TARGETS="$(FUZZ_TARGETS)" FUZZ_JOBS="$(FUZZ_JOBS)" \
-		FUZZ_PACK="$(FUZZ_PACK)" scripts/fuzz.sh
+		scripts/fuzz.sh
 
 format:
 	@command -v clang-format >/dev/null || { echo "make format needs clang-format: apt-get install clang-format" >&2; exit 1; }

@@ -9,7 +9,9 @@
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/minigames/bubbles/BubblesTypes.h"
 #include "game/minigames/drag_drop/DragDropTypes.h"
+#include "game/minigames/guess_sound/GuessSoundTypes.h"
 #include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
@@ -27,6 +29,8 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterBubblesTypes();
+    RegisterGuessSoundTypes();
     RegisterLearnTypes();
     RegisterDragDropTypes();
     RegisterMenusTypes();

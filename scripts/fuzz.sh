@@ -8,8 +8,9 @@
 #   FUZZ_TARGETS   the targets to run (default: all of them, in this order)
 #                  scene data_asset scene_list input_script rich_text catalog image clip
 #   FUZZ_JOBS      how many targets run at once (default 1)
-#   FUZZ_PACK      a baked pack the targets' worlds also read (default build/default/pack, when
-#                  it is there: more of the game's components then find their content)
+#
+# The targets' worlds also read the baked pack (build/pack, which the presets share), so the
+# game's components find their content; a missing pack is baked first by the default preset.
 #
 # Each corpus grows in build/fuzz/fuzzing/<target>/corpus and is kept from run to run. Inputs
 # that break a target land in build/fuzz/fuzzing/<target>/findings; each one new in this run is
@@ -22,7 +23,7 @@ all_targets=(scene data_asset scene_list input_script rich_text catalog image cl
 total=${FUZZ_SECONDS:-240}
 read -r -a targets <<<"${FUZZ_TARGETS:-${all_targets[*]}}"
 jobs=${FUZZ_JOBS:-1}
-pack=${FUZZ_PACK:-build/default/pack}
+pack=build/pack
 out=build/fuzz/fuzzing
 
 fail() {
@@ -35,9 +36,13 @@ for t in "${targets[@]}"; do
     [[ " ${all_targets[*]} " == *" $t "* ]] || fail "no fuzz target '$t' (${all_targets[*]})"
 done
 [[ ${#targets[@]} -gt 0 ]] || fail "FUZZ_TARGETS names no target"
-if [[ -n $pack && -d $pack ]]; then pack=$(cd "$pack" && pwd); else pack=""; fi
 
 scripts/deps.sh fuzz
+if [[ ! -d $pack ]]; then
+    echo "make fuzz: no content pack in $pack yet; baking it with the default preset"
+    { cmake --preset default >/dev/null && cmake --build --preset default --target tumbalo_pack; } ||
+        echo "make fuzz: no pack, so the targets read only the shipped assets" >&2
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
@@ -71,7 +76,7 @@ seed() {
     local t=$1 dir=$2
     rm -rf "$dir"
     mkdir -p "$dir"
-    local p=${pack:-/nonexistent}
+    local p=$pack
     case $t in
     scene)
         keep "$dir" $(find assets/scenes assets/templates -name '*.json' ! -name index.json)
@@ -134,7 +139,7 @@ dictionary() {
 describe() {
     local t=$1 input=$2
     timeout 120 env ASAN_OPTIONS="$asan:fast_unwind_on_malloc=0" UBSAN_OPTIONS="$ubsan" \
-        TUMBALO_FUZZ_SCRATCH="$out/$t/scratch" TUMBALO_FUZZ_PACK="$pack" \
+        TUMBALO_FUZZ_SCRATCH="$out/$t/scratch" \
         "build/fuzz/tests/fuzz/fuzz_$t" -runs=1 -timeout=20 -rss_limit_mb=2560 "$input" 2>&1 |
         awk '
             function plain(s) { gsub(/'\''[^'\'']*'\''/, "'\''...'\''", s); gsub(/[-+]?[0-9][0-9.e+]*/, "N", s); return s }
@@ -167,8 +172,8 @@ run() {
     seed "$t" "$dir/seeds"
     dictionary "$t" "$dir/seeds" "$dir/dict"
     echo "fuzz $t: ${seconds} s, $(ls "$dir/seeds" | wc -l) seeds, $(ls "$dir/corpus" | wc -l) in the corpus"
-    TMPDIR=$dir/tmp TUMBALO_FUZZ_SCRATCH=$dir/scratch TUMBALO_FUZZ_PACK=$pack \
-        TUMBALO_FUZZ_SEEDS=$dir/seeds ASAN_OPTIONS=$asan UBSAN_OPTIONS=$ubsan \
+    TMPDIR=$dir/tmp TUMBALO_FUZZ_SCRATCH=$dir/scratch TUMBALO_FUZZ_SEEDS=$dir/seeds \
+        ASAN_OPTIONS=$asan UBSAN_OPTIONS=$ubsan \
         "build/fuzz/tests/fuzz/fuzz_$t" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 \
         -ignore_ooms=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
         -print_funcs=0 -dict="$dir/dict" -artifact_prefix="$dir/findings/" \

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fuzz/FuzzTargets.h"
-#include "tests/fuzz/FuzzTestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace test::fuzz {
 namespace {
@@ -49,7 +49,7 @@ TEST_P(FindingsReplayTest, NoLongerBreaksItsTarget) {
     std::ifstream in(finding.file, std::ios::binary);
     const std::vector<std::uint8_t> input{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
-    UseFolders(FuzzTestFolder("scratch"), TUMBALO_PACK_DIR);
+    UseFolders(TestFolder());
     target(input.data(), input.size());
 }
 

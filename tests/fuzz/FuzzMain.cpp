@@ -1,8 +1,8 @@
 // The entry point of one coverage-guided fuzzer; TUMBALO_FUZZ_TARGET names its target.
 //
 // The environment may give the folder for the inputs the loaders read as files
-// (TUMBALO_FUZZ_SCRATCH: each process takes a folder of its own inside it), the baked pack
-// (TUMBALO_FUZZ_PACK) and a folder for the seeds a target makes itself (TUMBALO_FUZZ_SEEDS).
+// (TUMBALO_FUZZ_SCRATCH: each process takes a folder of its own inside it) and a folder for the
+// seeds a target makes itself (TUMBALO_FUZZ_SEEDS).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,8 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     scratch = folder;
     std::atexit(RemoveScratch);
-    const char* pack = std::getenv("TUMBALO_FUZZ_PACK");
-    test::fuzz::UseFolders(scratch, pack ? pack : "");
+    test::fuzz::UseFolders(scratch);
     test::fuzz::SoftwareRenderer();
     if (const char* seeds = std::getenv("TUMBALO_FUZZ_SEEDS");
         seeds && target == test::fuzz::CatalogTarget)

@@ -37,7 +37,7 @@ void ClipTarget(const std::uint8_t* data, std::size_t size);
 Target FindTarget(std::string_view name);
 
 // Before the first input: `scratch` (made and owned by the caller) takes the inputs the
-// loaders read as files; `pack` is the baked pack, searched after the shipped assets when given.
-void UseFolders(std::filesystem::path scratch, std::filesystem::path pack = {});
+// loaders read as files.
+void UseFolders(std::filesystem::path scratch);
 
 }  // namespace test::fuzz

@@ -15,28 +15,19 @@
 namespace test::fuzz {
 namespace {
 
-struct Folders {
-    std::filesystem::path scratch;
-    std::filesystem::path pack;
-};
-
-Folders& TheFolders() {
-    static Folders folders;
-    return folders;
+std::filesystem::path& TheScratch() {
+    static std::filesystem::path scratch;
+    return scratch;
 }
 
 }  // namespace
 
-void UseFolders(std::filesystem::path scratch, std::filesystem::path pack) {
-    TheFolders() = {std::move(scratch), std::move(pack)};
+void UseFolders(std::filesystem::path scratch) {
+    TheScratch() = std::move(scratch);
 }
 
 const std::filesystem::path& Scratch() {
-    return TheFolders().scratch;
-}
-
-const std::filesystem::path& Pack() {
-    return TheFolders().pack;
+    return TheScratch();
 }
 
 void WriteScratch(std::string_view relative, const std::uint8_t* data, std::size_t size) {
@@ -48,7 +39,7 @@ void WriteScratch(std::string_view relative, const std::uint8_t* data, std::size
 
 std::vector<std::filesystem::path> SearchPaths() {
     std::vector<std::filesystem::path> paths{Scratch(), TUMBALO_ASSETS_DIR};
-    if (!Pack().empty()) paths.push_back(Pack());
+    if (std::filesystem::is_directory(TUMBALO_PACK_DIR)) paths.emplace_back(TUMBALO_PACK_DIR);
     paths.emplace_back(TUMBALO_TESTS_DIR "/engine/assets/fixtures");
     return paths;
 }

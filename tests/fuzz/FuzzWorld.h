@@ -14,14 +14,13 @@ struct SDL_Renderer;
 namespace test::fuzz {
 
 const std::filesystem::path& Scratch();
-const std::filesystem::path& Pack();
 
 // Writes an input into the scratch folder at `relative` (an asset path), replacing what was
 // there.
 void WriteScratch(std::string_view relative, const std::uint8_t* data, std::size_t size);
 
 // The asset folders in the game's order: the scratch folder first (it holds the input), the
-// shipped assets, the pack when there is one, then the engine's test fixtures.
+// shipped assets, the baked pack when there is one, then the engine's test fixtures.
 std::vector<std::filesystem::path> SearchPaths();
 
 // A renderer drawing into a small picture in memory, made once; nothing when SDL cannot make one.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fuzz/FuzzTargets.h"
-#include "tests/fuzz/FuzzTestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace test {
 namespace {
@@ -49,7 +49,7 @@ std::string Mutate(std::string text, std::mt19937& random) {
 }
 
 TEST(LoaderMutationTest, MutatedScenesAndTemplatesNeverCrashTheLoaders) {
-    fuzz::UseFolders(fuzz::FuzzTestFolder("scratch"));
+    fuzz::UseFolders(TestFolder());
     std::mt19937 random(2026);
     for (const char* seed : kSeeds)
         for (int i = 0; i < 1500; ++i) {

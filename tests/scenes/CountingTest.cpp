@@ -21,6 +21,7 @@
 #include "game/minigames/drag_drop/CounterController.h"
 #include "game/minigames/drag_drop/DragAndDropController.h"
 #include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -199,12 +200,7 @@ protected:
     static std::string Lang() { return GetParam(); }
 
     Played Play() {
-        const auto dir =
-            std::filesystem::path(::testing::TempDir()) /
-            (std::string("tumbalo-counting-") + GetParam() + "-" +
-             std::filesystem::path(TUMBALO_PACK_DIR).parent_path().filename().string());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        const auto dir = TestFolder();
 
         TestWorld layout{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
         layout.LoadListedScene("Counting");

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TestFolder.h"
+
 namespace test {
 namespace {
 
@@ -25,12 +27,7 @@ struct Tap {
 
 // A place of its own for every test and every build.
 fs::path RunDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    const std::string build = std::to_string(std::hash<std::string>{}(TUMBALO_PACK_DIR));
-    return fs::path(::testing::TempDir()) / ("tumbalo-" + build) / name;
+    return TestFolder();
 }
 
 struct Played {
