@@ -11,7 +11,7 @@ BUILD        := build/$(or $(PRESET),default)
 # Every core for the tests, unless the environment says otherwise.
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 
-.PHONY: play test build configure deps bench fuzz format clean
+.PHONY: play test build configure deps bench gallery fuzz format clean
 
 deps:
 	@scripts/deps.sh
@@ -34,6 +34,9 @@ test: deps
 
 bench: build
 	@scripts/bench.sh $(BUILD)
+
+gallery: build
+	@scripts/gallery.sh $(BUILD)
 
 fuzz:
 	@FUZZ_SECONDS="$(FUZZ_SECONDS)" FUZZ_TARGETS="$(FUZZ_TARGETS)" FUZZ_JOBS="$(FUZZ_JOBS)" \

@@ -21,6 +21,8 @@ Options:
   --window WxH      the window's size in pixels (default 1280x720)
   --fullscreen      fill the screen
   --headless        run without a window or a sound device
+  --renderer NAME   (headless) draw with this SDL render driver (opengl, opengles2) in a
+                    hidden window instead of the software renderer, e.g. to compare screenshots
   --seconds S       stop after S seconds of game time
   --screenshots DIR (headless) write a PNG of the screen into DIR every T seconds
   --every T         the screenshot interval in seconds of game time (default 1)
@@ -32,7 +34,12 @@ Options:
                     "at" is seconds of game time; positions are pixels of the 1920x1080
                     screen counted from its top left corner, as on a screenshot
   --trace FILE      write one JSON line per scene load and unload, sound started and stopped,
-                    log line and screenshot
+                    log line, screenshot, game event and scene reload
+  --crash-report FILE
+                    if the game crashes, also write its short report (build, scene, last trace
+                    lines, backtrace) into FILE; the report always goes to stderr
+  --watch           reload the scene shown when one of its files changes (the scene file, the
+                    templates it instantiates, the data assets it reads), keeping the language
   --log             print the debug log to stderr
   --strict          exit with status 1 if any problem was found in the data
   --help            show this text
@@ -81,6 +88,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.seed = static_cast<unsigned long long>(n);
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return fail("--renderer needs a render driver's name");
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number");
@@ -110,6 +119,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(o.inputFile)) return fail("--input needs a file");
         } else if (a == "--trace") {
             if (!value(o.traceFile)) return fail("--trace needs a file");
+        } else if (a == "--crash-report") {
+            if (!value(o.crashReportFile)) return fail("--crash-report needs a file");
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--log") {
             o.log = true;
         } else if (a == "--strict") {

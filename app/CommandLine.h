@@ -14,6 +14,7 @@ struct Options {
     std::string scene;
     std::optional<unsigned long long> seed;
     bool headless = false;
+    std::string renderer;  // headless: the render driver; empty: software
     std::optional<double> seconds;
     bool log = false;
     bool strict = false;
@@ -26,6 +27,8 @@ struct Options {
     double every = 1.0;
     std::string inputFile;
     std::string traceFile;
+    std::string crashReportFile;
+    bool watch = false;
 };
 
 struct ParseResult {

@@ -99,6 +99,10 @@ TEST_P(BubblesPlayed, FifteenPopsWinACelebrationAndANewGameFollowsByItself) {
     const auto praise = run.Started(voice + "title/wellDone.ogg");
     ASSERT_EQ(praise.size(), 1u);
     EXPECT_EQ(praise[0]["frame"], cheers[0]["frame"]);
+    const auto wonEvents = run.GameEvents("activity_won");  // a local game event
+    ASSERT_EQ(wonEvents.size(), 1u);
+    EXPECT_EQ(wonEvents[0]["value"], c.scene);
+    EXPECT_EQ(wonEvents[0]["frame"], cheers[0]["frame"]);
 
     // The banner is on the screen during the celebration and gone before it.
     EXPECT_FALSE(IsBannerYellow(PixelAt(run.ScreenshotAt(won - 1.0), 960, 565)));

@@ -85,6 +85,13 @@ TEST_P(GuessSoundPlayed, TheTitleThenTheSoundAndTheTileThatMadeItWinsThenANewQue
         ASSERT_EQ(won.size(), 2u);
         EXPECT_EQ(won[q]["frame"], rights[q]["frame"]);
     }
+    // Each win is also a local game event naming the screen.
+    const auto wonEvents = run.GameEvents("activity_won");
+    ASSERT_EQ(wonEvents.size(), 2u);
+    for (int q = 0; q < 2; ++q) {
+        EXPECT_EQ(wonEvents[q]["value"], "GuessSound");
+        EXPECT_EQ(wonEvents[q]["frame"], rights[q]["frame"]);
+    }
     EXPECT_EQ(
         names.size() - titles.size() - run.Started("voice/" + lang + "/title/wellDone").size(),
         rights.size() + wrongs.size());

@@ -25,6 +25,13 @@ std::vector<nlohmann::json> HeadlessRun::Started(std::string_view prefix) const 
     return found;
 }
 
+std::vector<nlohmann::json> HeadlessRun::GameEvents(std::string_view name) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : Events("game_event"))
+        if (line.value("name", "") == name) found.push_back(line);
+    return found;
+}
+
 std::vector<nlohmann::json> HeadlessRun::Logged(std::string_view text) const {
     std::vector<nlohmann::json> found;
     for (const auto& line : Events("log"))

@@ -22,6 +22,8 @@ struct HeadlessRun {
     std::vector<nlohmann::json> Events(std::string_view event) const;
     // "clip_started" lines whose clip starts with `prefix`.
     std::vector<nlohmann::json> Started(std::string_view prefix) const;
+    // "game_event" lines of this name.
+    std::vector<nlohmann::json> GameEvents(std::string_view name) const;
     // "log" lines with exactly this text.
     std::vector<nlohmann::json> Logged(std::string_view text) const;
     // The first screenshot taken at or after `time`, decoded.

@@ -203,6 +203,9 @@ TEST_P(PracticeTest, AWrongAnswerSaysItsWordThenTheRightOneIsPraisedAndANewQuest
             EXPECT_FALSE(RedTickOn(*nextShot, tile)) << tile;
             EXPECT_FALSE(GreenTickOn(*nextShot, tile)) << tile;
         }
+        // Arriving and winning are local game events naming the screen.
+        EXPECT_EQ(run.Events("game_event", "name"), (Lines{"screen_shown", "activity_won"}));
+        EXPECT_EQ(run.Events("game_event", "value"), (Lines{c.scene, c.scene}));
         EXPECT_EQ(run.Warnings(), Lines{});
         return;
     }
