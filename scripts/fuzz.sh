@@ -17,6 +17,10 @@
 # replayed and summed up in a line. Once fixed, a finding is kept in tests/fuzz/findings/<target>/
 # and the test suite replays it. Exits 1 when this run found something new.
 set -euo pipefail
+
+# All of it in one function, read whole before it runs: editing the script during a long run
+# cannot change the run.
+main() {
 cd "$(dirname "$0")/.."
 
 all_targets=(scene data_asset scene_list input_script rich_text catalog image clip)
@@ -234,3 +238,6 @@ for t in "${targets[@]}"; do
     [[ -s $out/$t/findings.new ]] && exit 1
 done
 exit 0
+}
+
+main "$@"
