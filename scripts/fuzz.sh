@@ -182,6 +182,10 @@ run() {
         -ignore_ooms=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
         -print_funcs=0 -dict="$dir/dict" -artifact_prefix="$dir/findings/" \
         "$dir/corpus" "$dir/seeds" >"$dir/log" 2>&1 || true
+    # The coverage of the whole corpus, measured once over it, the same way after every run.
+    TUMBALO_FUZZ_SCRATCH=$dir/scratch ASAN_OPTIONS=$asan:detect_leaks=0 UBSAN_OPTIONS=$ubsan \
+        "build/fuzz/tests/fuzz/fuzz_$t" -runs=0 -timeout=20 -rss_limit_mb=2560 "$dir/corpus" \
+        >"$dir/coverage.log" 2>&1 || true
     ls "$dir/findings" | comm -13 "$dir/findings.before" - >"$dir/findings.new"
     : >"$dir/findings.described"
     local f
@@ -191,38 +195,45 @@ run() {
     rm -rf "$dir/scratch" "$dir/tmp"
 }
 
+mkdir -p "$out"
+touch "$out/started"
 running=0
 for t in "${targets[@]}"; do
     seconds=$((total * $(weight "$t") / shares))
     ((seconds >= 10)) || seconds=10
     if ((jobs > 1)); then
-        run "$t" "$seconds" &
+        run "$t" "$seconds" 2>&1 | tee "$out/$t.run.log" &
         running=$((running + 1))
         if ((running >= jobs)); then
             wait -n || true
             running=$((running - 1))
         fi
     else
-        run "$t" "$seconds"
+        run "$t" "$seconds" 2>&1 | tee "$out/$t.run.log" || true
     fi
 done
 wait
 
-# The last status line of each run: executions, edges, features, corpus size.
+# Executions from the last status line of each run; edges, features and corpus size measured
+# over the corpus at the end.
 summary=$out/summary.txt
 {
     printf '%-13s %10s %8s %8s %7s %9s %s\n' target executions edges features corpus findings new
     for t in "${targets[@]}"; do
         dir=$out/$t
-        line=$(grep -E '^#[0-9]+: cov: ' "$dir/log" | tail -1 || true)
-        read -r runs cov ft corp < <(echo "$line" |
-            sed -E 's/^#([0-9]+): cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+).*/\1 \2 \3 \4/;t;s/.*/- - - -/')
+        if [[ ! $dir/log -nt $out/started ]]; then
+            printf '%-13s did not run (see %s)\n' "$t" "$out/$t.run.log"
+            continue
+        fi
+        runs=$(grep -E '^#[0-9]+: cov: ' "$dir/log" | tail -1 | sed -E 's/^#([0-9]+):.*/\1/' || true)
+        read -r cov ft corp < <(grep -E 'INITED cov: ' "$dir/coverage.log" | tail -1 |
+            sed -E 's/.*INITED cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+).*/\1 \2 \3/;t;s/.*/- - -/')
         printf '%-13s %10s %8s %8s %7s %9s %s\n' "$t" "$runs" "$cov" "$ft" "$corp" \
             "$(ls "$dir/findings" | wc -l)" "$(wc -l <"$dir/findings.new")"
     done
     for t in "${targets[@]}"; do
         dir=$out/$t
-        [[ -s $dir/findings.described ]] || continue
+        [[ $dir/log -nt $out/started && -s $dir/findings.described ]] || continue
         echo
         echo "$t: new findings in $dir/findings (each kind once, with how many inputs and one of them)"
         cut -d'|' -f1 "$dir/findings.described" | sort | uniq -c | sort -rn |
@@ -235,7 +246,7 @@ summary=$out/summary.txt
 echo "(also in $summary; the logs are $out/<target>/log)"
 
 for t in "${targets[@]}"; do
-    [[ -s $out/$t/findings.new ]] && exit 1
+    [[ $out/$t/log -nt $out/started && -s $out/$t/findings.new ]] && exit 1
 done
 exit 0
 }

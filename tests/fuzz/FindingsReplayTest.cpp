@@ -49,7 +49,7 @@ TEST_P(FindingsReplayTest, NoLongerBreaksItsTarget) {
     std::ifstream in(finding.file, std::ios::binary);
     const std::vector<std::uint8_t> input{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
-    UseFolders(TestFolder());
+    Prepare(TestFolder());
     target(input.data(), input.size());
 }
 

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     scratch = folder;
     std::atexit(RemoveScratch);
-    test::fuzz::UseFolders(scratch);
+    test::fuzz::Prepare(scratch);
     test::fuzz::SoftwareRenderer();
     if (const char* seeds = std::getenv("TUMBALO_FUZZ_SEEDS");
         seeds && target == test::fuzz::CatalogTarget)

@@ -36,8 +36,8 @@ void ClipTarget(const std::uint8_t* data, std::size_t size);
 // nothing.
 Target FindTarget(std::string_view name);
 
-// Before the first input: `scratch` (made and owned by the caller) takes the inputs the
-// loaders read as files.
-void UseFolders(std::filesystem::path scratch);
+// Before the first input: registers every type, quiets the log and takes `scratch` (made and
+// owned by the caller) for the inputs the loaders read as files.
+void Prepare(std::filesystem::path scratch);
 
 }  // namespace test::fuzz

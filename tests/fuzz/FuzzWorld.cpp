@@ -22,8 +22,15 @@ std::filesystem::path& TheScratch() {
 
 }  // namespace
 
-void UseFolders(std::filesystem::path scratch) {
+void Prepare(std::filesystem::path scratch) {
     TheScratch() = std::move(scratch);
+    static const bool registered = [] {
+        game::RegisterGameTypes();
+        RegisterTestTypes();
+        return true;
+    }();
+    (void)registered;
+    engine::Log::SetEnabled(false);
 }
 
 const std::filesystem::path& Scratch() {
@@ -68,13 +75,6 @@ SDL_Renderer* SoftwareRenderer() {
 }
 
 FuzzWorld::FuzzWorld() {
-    static const bool registered = [] {
-        game::RegisterGameTypes();
-        RegisterTestTypes();
-        return true;
-    }();
-    (void)registered;
-    engine::Log::SetEnabled(false);
     engine::Random::SetSeed(1);
     world.Assets().SetSearchPaths(SearchPaths());
 }

@@ -26,8 +26,8 @@ std::vector<std::filesystem::path> SearchPaths();
 // A renderer drawing into a small picture in memory, made once; nothing when SDL cannot make one.
 SDL_Renderer* SoftwareRenderer();
 
-// A world as the game makes one, for one input: every type registered, the log quiet, the
-// random source seeded, so an input does the same each time it is run.
+// A world as the game makes one, for one input, its random source seeded so that an input does
+// the same each time it is run.
 class FuzzWorld {
 public:
     FuzzWorld();

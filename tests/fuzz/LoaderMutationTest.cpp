@@ -49,7 +49,7 @@ std::string Mutate(std::string text, std::mt19937& random) {
 }
 
 TEST(LoaderMutationTest, MutatedScenesAndTemplatesNeverCrashTheLoaders) {
-    fuzz::UseFolders(TestFolder());
+    fuzz::Prepare(TestFolder());
     std::mt19937 random(2026);
     for (const char* seed : kSeeds)
         for (int i = 0; i < 1500; ++i) {
