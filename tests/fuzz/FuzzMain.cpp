@@ -12,10 +12,14 @@
 
 #include "tests/fuzz/FuzzTargets.h"
 #include "tests/fuzz/FuzzWorld.h"
+#include "tests/fuzz/JsonMutator.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
 
 test::fuzz::Target target = nullptr;
+bool json = false;
 std::filesystem::path scratch;
 
 void RemoveScratch() {
@@ -27,6 +31,8 @@ void RemoveScratch() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     target = test::fuzz::FindTarget(TUMBALO_FUZZ_TARGET);
+    json = target != test::fuzz::RichTextTarget && target != test::fuzz::ImageTarget &&
+           target != test::fuzz::ClipTarget;
     if (!target) {
         std::fprintf(stderr, "no fuzz target '%s'\n", TUMBALO_FUZZ_TARGET);
         std::exit(2);
@@ -52,4 +58,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     target(data, size);
     return 0;
+}
+
+// For JSON, half the mutations know JSON; the others are libFuzzer's own, byte by byte.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed) {
+    if (json && seed % 2 == 0)
+        if (const std::size_t mutated = test::fuzz::MutateJson(data, size, maxSize, seed / 2))
+            return mutated;
+    return LLVMFuzzerMutate(data, size, maxSize);
 }
