@@ -145,7 +145,7 @@ describe() {
     timeout 120 env ASAN_OPTIONS="$asan:fast_unwind_on_malloc=0" UBSAN_OPTIONS="$ubsan" \
         TUMBALO_FUZZ_SCRATCH="$out/$t/scratch" \
         "build/fuzz/tests/fuzz/fuzz_$t" -runs=1 -timeout=20 -rss_limit_mb=2560 "$input" 2>&1 |
-        awk '
+        awk -v root="$PWD/" '
             function plain(s) { gsub(/'\''[^'\'']*'\''/, "'\''...'\''", s); gsub(/[-+]?[0-9][0-9.e+]*/, "N", s); return s }
             !what && /runtime error: / { sub(/^.*runtime error: /, ""); what = "undefined behaviour: " plain($0) }
             !what && /ERROR: (AddressSanitizer|LeakSanitizer): / {
@@ -153,7 +153,8 @@ describe() {
             !what && /what\(\): / { sub(/^.*what\(\): +/, ""); what = "exception: " plain($0) }
             !what && /ERROR: libFuzzer: / { sub(/^.*ERROR: libFuzzer: /, ""); what = plain($0) }
             !frame && /^ *#[0-9]+ 0x[0-9a-f]+ in / {
-                file = $NF; sub(/^.*\.\.\/\.\.\//, "", file); sub(/:[0-9]+$/, "", file)
+                file = $NF; sub(/:[0-9]+$/, "", file); sub(/^.*\.\.\/\.\.\//, "", file)
+                if (index(file, root) == 1) file = substr(file, length(root) + 1)
                 if (file ~ /^(engine|game|app|tools)\//) {
                     f = $0; sub(/^ *#[0-9]+ 0x[0-9a-f]+ in /, "", f)
                     gsub(/\(anonymous namespace\)/, "{anonymous}", f); sub(/\(.*/, "", f)
@@ -187,11 +188,19 @@ run() {
         "build/fuzz/tests/fuzz/fuzz_$t" -runs=0 -timeout=20 -rss_limit_mb=2560 "$dir/corpus" \
         >"$dir/coverage.log" 2>&1 || true
     ls "$dir/findings" | comm -13 "$dir/findings.before" - >"$dir/findings.new"
+    # Replayed one by one for their description: the first 40 of a run are enough to tell its
+    # kinds apart.
     : >"$dir/findings.described"
     local f
     while read -r f; do
         [[ -n $f ]] && echo "$(describe "$t" "$dir/findings/$f")|$f" >>"$dir/findings.described"
-    done <"$dir/findings.new"
+    done < <(head -40 "$dir/findings.new")
+    local found
+    found=$(wc -l <"$dir/findings.new")
+    if ((found > 40)); then
+        echo "and $((found - 40)) more, not replayed|$(sed -n 41p "$dir/findings.new")" \
+            >>"$dir/findings.described"
+    fi
     rm -rf "$dir/scratch" "$dir/tmp"
 }
 
