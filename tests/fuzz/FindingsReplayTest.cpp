@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ std::vector<Finding> KeptFindings() {
     std::sort(findings.begin(), findings.end(),
               [](const Finding& a, const Finding& b) { return a.file < b.file; });
     return findings;
+}
+
+void PrintTo(const Finding& finding, std::ostream* os) {
+    *os << finding.file.string();
 }
 
 std::string NameOf(const ::testing::TestParamInfo<Finding>& info) {
