@@ -8,6 +8,13 @@
 #include "tests/fuzz/FuzzWorld.h"
 
 namespace test::fuzz {
+namespace {
+
+constexpr const char* kTwoInstances = R"({ "objects": [
+    { "template": "templates/fuzz.json" }, { "template": "templates/fuzz.json", "name": "Second" }
+] })";
+
+}  // namespace
 
 void SceneTarget(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -21,10 +28,7 @@ void SceneTarget(const std::uint8_t* data, std::size_t size) {
     // Two instances: each has its own ids and inline assets.
     WriteScratch("templates/fuzz.json", data, size);
     FuzzWorld fuzz;
-    fuzz.world.Scenes().LoadSceneFromText("Instances",
-                                          R"({ "objects": [ { "template": "templates/fuzz.json" },
-                          { "template": "templates/fuzz.json", "name": "Second" } ] })",
-                                          "scenes/instances.json");
+    fuzz.world.Scenes().LoadSceneFromText("Instances", kTwoInstances, "scenes/instances.json");
     fuzz.Run();
 }
 
