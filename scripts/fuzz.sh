@@ -16,6 +16,8 @@
 # that break a target land in build/fuzz/fuzzing/<target>/findings; each one new in this run is
 # replayed and summed up in a line. Once fixed, a finding is kept in tests/fuzz/findings/<target>/
 # and the test suite replays it. Exits 1 when this run found something new.
+# Lists are cut with awk, never head: under pipefail, a head that stops reading fails the
+# pipeline (the writer gets SIGPIPE), and with it, silently, the whole run of a target.
 set -euo pipefail
 
 # All of it in one function, read whole before it runs: editing the script during a long run
@@ -71,7 +73,7 @@ texts_of() {
     grep -rhoE --include='*.json' \
         '"[A-Za-z]*([Tt]ext|[Tt]itle|[Cc]aption|[Ll]abel)"[[:space:]]*:[[:space:]]*"([^"\\]|\\.)*"' \
         "$@" 2>/dev/null |
-        sed -E 's/^"[^"]*"[[:space:]]*:[[:space:]]*"//; s/"$//' | sort -u | head -3000 |
+        sed -E 's/^"[^"]*"[[:space:]]*:[[:space:]]*"//; s/"$//' | sort -u | awk 'NR <= 3000' |
         awk -v dir="$dir" '{ gsub(/\\n/, "\n"); gsub(/\\"/, "\""); f = dir "/text-" NR;
                              printf "%s", $0 > f; close(f) }'
 }
@@ -111,11 +113,11 @@ seed() {
         ;;
     image)
         keep "$dir" $(find tests assets -name '*.png')
-        [[ -d $p ]] && keep "$dir" $(find "$p" -name '*.png' -size -12k | sort | awk 'NR % 4 == 1' | head -40)
+        [[ -d $p ]] && keep "$dir" $(find "$p" -name '*.png' -size -12k | sort | awk 'NR % 4 == 1 && ++n <= 40')
         ;;
     clip)
         keep "$dir" $(find tests assets -name '*.wav' -o -name '*.ogg')
-        [[ -d $p ]] && keep "$dir" $(find "$p" -name '*.ogg' -size -8k | sort | awk 'NR % 10 == 1' | head -30)
+        [[ -d $p ]] && keep "$dir" $(find "$p" -name '*.ogg' -size -8k | sort | awk 'NR % 10 == 1 && ++n <= 30')
         ;;
     esac
     [[ -d tests/fuzz/seeds/$t ]] && keep "$dir" tests/fuzz/seeds/"$t"/*
@@ -131,7 +133,7 @@ dictionary() {
     *)
         cp tests/fuzz/dictionaries/json.dict "$dict"
         grep -ohE '"[A-Za-z_#$/.:][A-Za-z0-9_#$/.:-]{0,40}"' "$seeds"/* 2>/dev/null |
-            sort | uniq -c | sort -rn | head -400 |
+            sort | uniq -c | sort -rn | awk 'NR <= 400' |
             awk '{ v = $2; gsub(/"/, "\\\"", v); print "\"" v "\"" }' >>"$dict"
         ;;
     esac
@@ -248,7 +250,7 @@ summary=$out/summary.txt
         cut -d'|' -f1 "$dir/findings.described" | sort | uniq -c | sort -rn |
             while read -r count what; do
                 echo "  $count x $what"
-                echo "      e.g. $(grep -F "$what|" "$dir/findings.described" | head -1 | cut -d'|' -f2)"
+                echo "      e.g. $(grep -m1 -F "$what|" "$dir/findings.described" | cut -d'|' -f2)"
             done
     done
 } | tee "$summary"
