@@ -22,7 +22,8 @@ Options:
   --fullscreen      fill the screen
   --headless        run without a window or a sound device
   --seconds S       stop after S seconds of game time
-  --screenshots DIR (headless) write a PNG of the screen into DIR every T seconds
+  --screenshots DIR write a PNG of the screen into DIR every T seconds; in a window, F12
+                    saves one too (into DIR, or ./screenshots without it)
   --every T         the screenshot interval in seconds of game time (default 1)
   --input FILE      replay a JSON list of timed pointer actions:
                       { "actions": [ { "at": 1.0, "tap": [960, 540] },
@@ -31,8 +32,8 @@ Options:
                                      { "at": 3.0, "release": [300, 200] } ] }
                     "at" is seconds of game time; positions are pixels of the 1920x1080
                     screen counted from its top left corner, as on a screenshot
-  --trace FILE      write one JSON line per scene load and unload, sound started and stopped,
-                    log line and screenshot
+  --trace FILE      write one JSON line per thing that happened: scenes, input, label texts,
+                    sounds, diagnostics, log lines, screenshots (README.md, "The trace")
   --log             print the debug log to stderr
   --strict          exit with status 1 if any problem was found in the data
   --help            show this text

@@ -59,12 +59,14 @@ struct Session {
         presented = true;
     }
 
+    // Into --screenshots, or (the screenshot key in a window without it) ./screenshots.
     void TakeScreenshot() {
-        if (!platform || options.screenshotsDir.empty()) return;
+        if (!platform) return;
         char name[64];
         std::snprintf(name, sizeof name, "shot-%04d-t%07.2f.png", shots++, world.GetTime().time);
-        const auto file = std::filesystem::path(options.screenshotsDir) / name;
-        if (platform->SaveScreenshot(file) && trace) trace->Screenshot(file);
+        const std::filesystem::path folder =
+            options.screenshotsDir.empty() ? "screenshots" : options.screenshotsDir;
+        if (platform->SaveScreenshot(folder / name) && trace) trace->Screenshot(folder / name);
     }
 
     int RunHeadless() {
@@ -87,6 +89,7 @@ struct Session {
         const double refresh = platform->RefreshRate() > 0 ? platform->RefreshRate() : 60.0;
         const double framePeriod = 1.0 / refresh;
         double previous = platform->Now();
+        double nextShot = 0.0;
         bool first = true;
         bool slept = false;
         while (platform->PumpEvents(world)) {
@@ -105,8 +108,17 @@ struct Session {
             const bool draw = first || renderer.Changed();
             first = false;
             if (draw) Present();
+            // Every T seconds of game time with --screenshots, and at each press of the key.
+            const bool asked = platform->TakeScreenshotRequest();
+            const bool due =
+                !options.screenshotsDir.empty() && world.GetTime().time + 1e-6 >= nextShot;
+            while (due && nextShot <= world.GetTime().time + 1e-6)
+                nextShot += options.every;
+            if (asked || due) TakeScreenshot();
 
             double idle = world.SecondsUntilNextDue();
+            if (!options.screenshotsDir.empty())
+                idle = std::min(idle, std::max(0.0, nextShot - world.GetTime().time));
             if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
             if (input.HasQueuedEvents()) idle = 0;
             if (options.seconds) idle = std::min(idle, *options.seconds - world.GetTime().time);
@@ -159,7 +171,7 @@ int RunGame(engine::World& world, const Options& options) {
         session.replay.emplace(std::move(*actions));
     }
     if (!options.traceFile.empty()) {
-        session.trace = std::make_unique<Trace>(options.traceFile, world);
+        session.trace = std::make_unique<Trace>(options.traceFile, world, ProcessStart());
         if (!session.trace->ok()) {
             std::fprintf(stderr, "tumbalo: cannot write the trace '%s'\n",
                          options.traceFile.c_str());
@@ -172,15 +184,6 @@ int RunGame(engine::World& world, const Options& options) {
             options.lang == "es" ? engine::SystemLanguage::Spanish
                                  : engine::SystemLanguage::English);
     auto& audio = world.GetService<engine::AudioService>();
-    if (session.trace) {
-        Trace* trace = session.trace.get();
-        audio.AddRecordListener(trace->Guarded([trace](const engine::PlaybackEntry& e) {
-            trace->Write(
-                e.change == engine::PlaybackChange::Started ? "clip_started" : "clip_stopped",
-                "source", e.source, "clip", e.clip);
-        }));
-    }
-
     engine::VideoOptions video;
     video.headless = options.headless;
     video.fullscreen = options.fullscreen;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
@@ -28,6 +29,9 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     bool PumpEvents(World& world);
+    // The screenshot key was pressed since the last call.
+    bool TakeScreenshotKey() { return std::exchange(screenshotKey, false); }
+    bool IsWindow() const { return window != nullptr; }
     void Present(const DrawList& list);
     bool SaveScreenshot(const std::filesystem::path& file);
     void WaitForEvents(double seconds);
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<SdlDrawer> drawer;
     bool subsystemsOpen = false;
     int touchFinger = -1;
+    bool screenshotKey = false;
 };
 
 }  // namespace engine
