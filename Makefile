@@ -9,7 +9,7 @@ BUILD        := build/$(or $(PRESET),default)
 # Every core for the tests, unless the environment says otherwise.
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 
-.PHONY: play test build configure deps bench format clean
+.PHONY: play test build configure deps bench gallery format clean
 
 deps:
 	@scripts/deps.sh
@@ -32,6 +32,9 @@ test: deps
 
 bench: build
 	@scripts/bench.sh $(BUILD)
+
+gallery: build
+	@scripts/gallery.sh $(BUILD)
 
 format:
 	@command -v clang-format >/dev/null || { echo "make format needs clang-format: apt-get install clang-format" >&2; exit 1; }

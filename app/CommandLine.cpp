@@ -33,7 +33,13 @@ Options:
                     "at" is seconds of game time; positions are pixels of the 1920x1080
                     screen counted from its top left corner, as on a screenshot
   --trace FILE      write one JSON line per thing that happened: scenes, input, label texts,
-                    sounds, diagnostics, log lines, screenshots (README.md, "The trace")
+                    sounds, diagnostics, log lines, screenshots, game events, scene reloads
+                    (README.md, "The trace")
+  --crash-report FILE
+                    if the game crashes, also write its short report (build, scene, last trace
+                    lines, backtrace) into FILE; the report always goes to stderr
+  --watch           reload the scene shown when one of its files changes (the scene file, the
+                    templates it instantiates, the data assets it reads), keeping the language
   --log             print the debug log to stderr
   --strict          exit with status 1 if any problem was found in the data
   --help            show this text
@@ -111,6 +117,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(o.inputFile)) return fail("--input needs a file");
         } else if (a == "--trace") {
             if (!value(o.traceFile)) return fail("--trace needs a file");
+        } else if (a == "--crash-report") {
+            if (!value(o.crashReportFile)) return fail("--crash-report needs a file");
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--log") {
             o.log = true;
         } else if (a == "--strict") {

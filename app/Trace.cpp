@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CrashReport.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/base/Diagnostics.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiService.h"
+#include "game/core/GameEventLog.h"
 
 namespace app {
 
@@ -57,8 +59,11 @@ const char* StopName(engine::StopReason reason) {
 }  // namespace
 
 Trace::Trace(const std::filesystem::path& file, engine::World& world, Clock::time_point start)
-    : world(world), start(start), out(WithFolder(file)) {
-    if (!out) return;
+    : world(world), start(start) {
+    if (!file.empty()) {
+        out.open(WithFolder(file));
+        if (!out) return;
+    }
     world.Scenes().AddSceneLoadedListener(
         Guarded([this](const engine::Scene& s) { Write("scene_loaded", "scene", s.Name()); }));
     world.Scenes().AddSceneUnloadedListener(
@@ -81,6 +86,10 @@ Trace::Trace(const std::filesystem::path& file, engine::World& world, Clock::tim
                 Write("clip_stopped", {{"source", e.source},
                                        {"clip", e.clip},
                                        {"reason", std::string(StopName(e.reason))}});
+        }));
+    world.GetService<game::GameEventLog>().AddListener(
+        Guarded([this](const game::GameEventEntry& e) {
+            Write("game_event", "name", e.name, "value", e.value);
         }));
     world.GetService<engine::Input>().AddPointerObserver(
         Guarded([this](const engine::PointerEvent& e) { Pointer(e); }));
@@ -112,7 +121,6 @@ void Trace::Write(const std::string& event, const std::string& key, const std::s
 }
 
 void Trace::Write(const std::string& event, std::initializer_list<TraceField> fields) {
-    if (!out) return;
     nlohmann::ordered_json line;
     line["time"] = world.GetTime().time;
     line["wall"] = std::chrono::duration<double>(Clock::now() - start).count();
@@ -120,7 +128,11 @@ void Trace::Write(const std::string& event, std::initializer_list<TraceField> fi
     line["event"] = event;
     for (const TraceField& f : fields)
         std::visit([&](const auto& v) { line[f.key] = v; }, f.value);
-    out << line.dump() << '\n';
+    // Text from data or the system may not be valid UTF-8; a trace line never stops the run.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    CrashReport::NoteTraceLine(text);
+    if (!out.is_open()) return;
+    out << text << '\n';
     out.flush();
 }
 

@@ -27,14 +27,15 @@ struct TraceField {
 // The reviewer's record of a run: one JSON object per line, each with the game time, the
 // wall-clock seconds since the process started and the frame, then what happened: scene loads
 // and unloads, pointer actions and what they hit, label texts as they change on screen, sounds
-// started and stopped, data diagnostics, log lines, screenshots and addresses opened. README.md
-// lists every line.
+// started and stopped, data diagnostics, log lines, game events, screenshots, addresses opened
+// and scene reloads. README.md lists every line.
 class Trace {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Nothing is written when the file cannot be opened (and `ok` says so). `start` is where
-    // the wall-clock seconds count from.
+    // Nothing is written when the file cannot be opened (and `ok` says so). Without a file the
+    // lines only go to the crash report's last lines. `start` is where the wall-clock seconds
+    // count from.
     Trace(const std::filesystem::path& file, engine::World& world, Clock::time_point start);
     ~Trace();
     bool ok() const { return static_cast<bool>(out); }

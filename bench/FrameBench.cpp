@@ -1,5 +1,6 @@
 // Whole frames as a player's machine runs them: the showcase stepped and drawn with the
-// software renderer at 1920x1080, and a frame of 2,000 sprites.
+// software renderer at 1920x1080, a frame of 2,000 sprites, and the counting game's busiest
+// moments (a drag held, a celebration).
 
 #include <memory>
 #include <string>
@@ -10,11 +11,14 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlTextMetrics.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiService.h"
+#include "game/minigames/drag_drop/ACounter.h"
+#include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
 
 namespace bench {
 namespace {
@@ -35,12 +39,16 @@ struct Frame {
             std::make_unique<engine::SdlTextMetrics>(world.Assets()));
         world.GetService<engine::Renderer>();
     }
-    void Run(benchmark::State& state) {
+    // `beforeFrame` acts as the player does before each measured frame.
+    template <class F = void (*)()>
+    void Run(
+        benchmark::State& state, F beforeFrame = [] {}) {
         if (!video) return state.SkipWithError("no offscreen renderer");
         auto& renderer = world.GetService<engine::Renderer>();
         for (int i = 0; i < 5; ++i)
             world.Step(1.0f / 60.0f);  // caches warm, as after start-up
         for (auto _ : state) {
+            beforeFrame();
             world.Step(1.0f / 60.0f);
             video->Present(renderer.Current());
         }
@@ -83,6 +91,44 @@ void BM_TwoThousandSpritesSoftware1080p(benchmark::State& state) {
     frame.Run(state);
 }
 BENCHMARK(BM_TwoThousandSpritesSoftware1080p)->Unit(benchmark::kMillisecond);
+
+// The counting screen once its things have come in; `seconds` of game time from its start.
+bool LoadCounting(Frame& frame, double seconds) {
+    engine::Random::SetSeed(7);
+    frame.world.Scenes().LoadSceneList();
+    if (!frame.world.Scenes().LoadSceneImmediately("Counting")) return false;
+    frame.world.StepSeconds(seconds, 1.0f / 60.0f);
+    return true;
+}
+
+// A thing held and moved every frame, the hint still showing the way.
+void BM_CountingDragFrameSoftware1080p(benchmark::State& state) {
+    Frame frame;
+    if (!LoadCounting(frame, 1.6)) return state.SkipWithError("no counting scene");
+    auto& input = frame.world.GetService<engine::Input>();
+    // The first round's start place in the middle, whether or not a thing was dealt to it.
+    input.Press({960, 1080 - 330});
+    int step = 0;
+    frame.Run(state, [&] {
+        input.Move({960.0f + 300.0f * static_cast<float>(step % 120) / 120.0f, 500});
+        ++step;
+    });
+}
+BENCHMARK(BM_CountingDragFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+
+// The stars, the confetti and the banner of a won round, for as long as the particles live.
+void BM_CountingCelebrationFrameSoftware1080p(benchmark::State& state) {
+    namespace dd = Tumbalo::NewClass::DragAndDropMiniGames;
+    Frame frame;
+    if (!LoadCounting(frame, 1.6)) return state.SkipWithError("no counting scene");
+    auto* game = frame.world.FindFirstObjectByType<dd::SetupDragDropMiniGame>();
+    for (dd::ACounter* counter : frame.world.FindObjectsByType<dd::ACounter>())
+        counter->SetComplete(true);
+    game->CheckCounter();
+    frame.world.StepSeconds(0.6, 1.0f / 60.0f);  // the last count word, then the stars
+    frame.Run(state);
+}
+BENCHMARK(BM_CountingCelebrationFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(80);
 
 }  // namespace
 }  // namespace bench

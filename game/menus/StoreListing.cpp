@@ -7,30 +7,43 @@
 #include "engine/scene/World.h"
 
 namespace Tumbalo::NewClass {
+namespace {
 
-std::string StoreListing::Address(engine::World& world) {
-    if (!world.Assets().Resolve(kSettingsFile)) return kBuiltInAddress;
-    engine::DataAsset* loaded = world.Assets().LoadDataAsset(kSettingsFile);
-    auto* settings = dynamic_cast<StoreListing*>(loaded);
-    if (!settings) {
+// The address of a run, read from the settings once, with its problems reported once.
+class ListingAddress final : public engine::WorldService {
+public:
+    explicit ListingAddress(engine::World& world) {
+        engine::AssetStore& assets = world.Assets();
+        if (!assets.Resolve(StoreListing::kSettingsFile)) return;
         // A file that does not load has been reported by the loader.
-        if (loaded)
-            world.GetDiagnostics().Add({kSettingsFile, "", "", "type",
+        engine::DataAsset* loaded = assets.LoadDataAsset(StoreListing::kSettingsFile);
+        if (!loaded) return;
+        const auto* settings = dynamic_cast<const StoreListing*>(loaded);
+        if (!settings) {
+            world.GetDiagnostics().Add({StoreListing::kSettingsFile, "", "", "type",
                                         "is not a Tumbalo::NewClass::StoreListing; the built-in "
                                         "listing address is used"});
-        return kBuiltInAddress;
+            return;
+        }
+        if (!engine::Device::IsOpenableAddress(settings->androidRateURL)) {
+            world.GetDiagnostics().Add(
+                {StoreListing::kSettingsFile, "", "Tumbalo::NewClass::StoreListing",
+                 "androidRateURL",
+                 engine::Str("'", settings->androidRateURL,
+                             "' is not an https address with a host; the built-in listing "
+                             "address is used")});
+            return;
+        }
+        address = settings->androidRateURL;
     }
-    if (engine::Device::IsOpenableAddress(settings->androidRateURL))
-        return settings->androidRateURL;
-    if (!settings->refusalReported) {
-        settings->refusalReported = true;
-        world.GetDiagnostics().Add(
-            {kSettingsFile, "", "Tumbalo::NewClass::StoreListing", "androidRateURL",
-             engine::Str("'", settings->androidRateURL,
-                         "' is not an https address with a host; the built-in listing address "
-                         "is used")});
-    }
-    return kBuiltInAddress;
+
+    std::string address = StoreListing::kBuiltInAddress;
+};
+
+}  // namespace
+
+const std::string& StoreListing::Address(engine::World& world) {
+    return world.GetService<ListingAddress>().address;
 }
 
 void StoreListing::Describe(engine::TypeBuilder<StoreListing>& t) {

@@ -22,14 +22,11 @@ public:
 
     std::string androidRateURL = kBuiltInAddress;
 
-    // The configured address. One that is not a secure address with a host is refused with a
-    // diagnostic (once per run), and the built-in one is used.
-    static std::string Address(engine::World& world);
+    // The configured address, read once per world. One that is not a secure address with a
+    // host is refused with a diagnostic, and the built-in one is used.
+    static const std::string& Address(engine::World& world);
 
     static void Describe(engine::TypeBuilder<StoreListing>& t);
-
-private:
-    bool refusalReported = false;
 };
 
 }  // namespace Tumbalo::NewClass

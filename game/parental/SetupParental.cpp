@@ -55,6 +55,10 @@ void SetupParental::OnEnable() {
     }
 }
 
+void SetupParental::OnDisable() {
+    triggerEvent = {};
+}
+
 void SetupParental::ChangeLanguage() {
     const int language = static_cast<int>(Tumbalo::NewClass::Game::LanguageIndex());
     const std::string where = engine::Str("SetupParental on '", GetSceneObject().Path(), "'");

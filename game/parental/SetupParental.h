@@ -63,4 +63,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // However the gate is hidden (a contact, its close button), the attempt is over: the waiting
+    // action is forgotten, so it can never run at a later showing nobody asked for.
+    void OnDisable() override;
 };

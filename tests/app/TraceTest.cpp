@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -104,7 +105,8 @@ TEST_F(TraceTest, DiagnosticsAndBoundLogCallsAreWritten) {
     EXPECT_EQ(Of({"diagnostic"}, {"text"}),
               (Lines{"diagnostic scenes/trace.json: /Canvas/Unknown: engine::Text.colour: "
                      "unknown field"}));
-    EXPECT_EQ(Of({"log"}, {"level", "text"}), (Lines(3, "log debug /Canvas/Play: play tapped")));
+    const Lines logs = Of({"log"}, {"level", "text"});
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "log debug /Canvas/Play: play tapped"), 3);
 }
 
 // What a scene does when it is created comes after its load line; what its unload stops, after

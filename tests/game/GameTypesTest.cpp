@@ -11,9 +11,10 @@
 namespace test {
 namespace {
 
-// Short names the game gives to two classes on purpose (the answer tile and the engine's object
-// are both "SceneObject"); scene files write these in full.
-const std::set<std::string> kSharedShortNames = {"SceneObject"};
+// Short names the game gives to two classes on purpose (the answer tile, the counting game's
+// draggable object and the engine's object are all "SceneObject"; the learn menu's and the
+// guess-the-sound game's option buttons are both "ButtonOption"); scene files write these in full.
+const std::set<std::string> kSharedShortNames = {"SceneObject", "ButtonOption"};
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;

@@ -93,6 +93,14 @@ const BrokenCase kBroken[] = {
     {"DrawingFileMissing",
      [](SmallCatalog& c, auto&) { ThingById(c, "barco")["picture"] = "draw:barco"; },
      "no drawing drawings/barco.svg"},
+    {"SceneryLayerFileMissing",
+     [](SmallCatalog& c, auto&) {
+         c.ui["ui"].push_back({{"name", "hills"},
+                               {"kind", "scenery"},
+                               {"file", "hills/far.svg"},
+                               {"size", {64, 32}}});
+     },
+     "ui.json: ui[1] 'hills'.file: no drawing scenery/hills/far.svg"},
     {"InstrumentWithoutSound", [](SmallCatalog& c, auto&) { ThingById(c, "piano").erase("sound"); },
      "things[9] 'piano'.sound: an instrument needs its sound"},
     {"EmptySyllable", [](SmallCatalog& c, auto&) { c.syllables["es"]["B"][1] = ""; },

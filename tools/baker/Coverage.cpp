@@ -285,6 +285,8 @@ void CheckTexts(const Catalog& cat, Diagnostics& diag) {
     for (const std::string& c : cat.classicColours)
         if (!cat.FindColour(c))
             diag.Error("texts.json", "classic.colours", "no colour '" + c + "'");
+    for (const std::string& s : cat.learnSizes)
+        if (!cat.FindThing(s)) diag.Error("texts.json", "learn.sizes", "no thing '" + s + "'");
     for (const std::string& s : cat.classicShapes) {
         const Thing* t = cat.FindThing(s);
         if (!t || t->category != "shape")

@@ -70,6 +70,20 @@ TEST_F(SceneReaderTest, DataAssetsThatReferToEachOtherLoadOnceAndInlineRecordsAr
     EXPECT_EQ(t.world.FindAllLoaded<TestData>().size(), 3u);
 }
 
+// An object that outlives its scene (the game's singleton) keeps its inline asset when the same
+// text is loaded again.
+TEST_F(SceneReaderTest, AnInlineAssetIsKeptWhenTheSameTextIsLoadedAgain) {
+    const char* scene = R"({ "objects": [ { "name": "H", "components": [ { "type": "Test::Holder",
+        "data": { "type": "Test::TestData", "text": "kept" } } ] } ] })";
+    t.LoadScene(scene);
+    const engine::Ref<TestData> first = t.Find("H").GetComponent<Holder>()->data;
+    for (int load = 0; load < 3; ++load)
+        t.LoadScene(scene);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, "kept");
+    EXPECT_NE(t.Find("H").GetComponent<Holder>()->data.Get(), first.Get());
+}
+
 TEST_F(SceneReaderTest, TemplateInstancesHaveTheirOwnIdsAndTakeOverrides) {
     t.LoadScene(R"({ "objects": [
       { "name": "Hub", "id": "hub", "components": [ { "type": "Test::Probe", "tag": "hub" } ] },
