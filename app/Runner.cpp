@@ -197,6 +197,7 @@ int RunGame(engine::World& world, const Options& options) {
     auto& audio = world.GetService<engine::AudioService>();
     engine::VideoOptions video;
     video.headless = options.headless;
+    video.renderer = options.renderer;
     video.fullscreen = options.fullscreen;
     video.screenWidth = world.GetScreen().width;
     video.screenHeight = world.GetScreen().height;

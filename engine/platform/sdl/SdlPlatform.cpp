@@ -36,6 +36,7 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
     if (!shooter) {
         VideoOptions offscreen = options;
         offscreen.headless = true;
+        offscreen.renderer.clear();  // the software renderer
         offscreen.fullscreen = false;
         offscreen.windowWidth = options.screenWidth;
         offscreen.windowHeight = options.screenHeight;

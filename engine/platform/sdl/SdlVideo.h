@@ -18,7 +18,7 @@ class AssetStore;
 class SdlDrawer;
 
 // A window with a hardware renderer (a software one where there is none), or an offscreen
-// image with the software renderer. The screen is drawn at its reference size and scaled to
+// image with the software renderer (or, on request, a hardware one read back into it). The screen is drawn at its reference size and scaled to
 // the window, letterboxed, so pointer positions map back exactly.
 class SdlVideo final {
 public:
@@ -31,7 +31,8 @@ public:
     bool PumpEvents(World& world);
     // The screenshot key was pressed since the last call.
     bool TakeScreenshotKey() { return std::exchange(screenshotKey, false); }
-    bool IsWindow() const { return window != nullptr; }
+    // A window on the screen (a headless run's hidden one does not count).
+    bool IsWindow() const { return !options.headless; }
     void Present(const DrawList& list);
     bool SaveScreenshot(const std::filesystem::path& file);
     void WaitForEvents(double seconds);
@@ -47,6 +48,7 @@ public:
 private:
     SdlVideo(const VideoOptions& options, const AssetStore& assets);
     bool Open();
+    bool OpenHiddenRenderer();
 
     VideoOptions options;
     const AssetStore& assets;
@@ -55,6 +57,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawer> drawer;
     bool subsystemsOpen = false;
+    unsigned subsystems = 0;
     int touchFinger = -1;
     bool screenshotKey = false;
 };
