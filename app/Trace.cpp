@@ -59,7 +59,7 @@ const char* StopName(engine::StopReason reason) {
 }  // namespace
 
 Trace::Trace(const std::filesystem::path& file, engine::World& world, Clock::time_point start)
-    : world(world), start(start) {
+    : world(world), start(start), file(file.string()) {
     if (!file.empty()) {
         out.open(WithFolder(file));
         if (!out) return;
@@ -134,6 +134,11 @@ void Trace::Write(const std::string& event, std::initializer_list<TraceField> fi
     if (!out.is_open()) return;
     out << text << '\n';
     out.flush();
+    if (!out && !failed) {
+        // Opened at start, then refused (a full disk): said once, and the run goes on.
+        failed = true;
+        world.GetDiagnostics().Add({file, "", "", "", "cannot write the trace; the rest is lost"});
+    }
 }
 
 std::string Trace::HitAt(engine::Vector2 screen) const {

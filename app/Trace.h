@@ -71,7 +71,9 @@ private:
 
     engine::World& world;
     Clock::time_point start;
+    std::string file;
     std::ofstream out;
+    bool failed = false;
     int logListener = 0;
     int renderHook = 0;
     Press press;
