@@ -49,6 +49,14 @@ public:
     // to (the application's trace names what was hit).
     void AddPointerObserver(std::function<void(const PointerEvent&)> observer);
 
+    // What is drawn over the world and takes the presses on it (the UI's raycast targets) says
+    // here which screen points it covers: a press there reaches no collider.
+    void SetPointerCover(std::function<bool(Vector2)> covers) { cover = std::move(covers); }
+    bool IsCovered(Vector2 screen) const { return cover && cover(screen); }
+    // The press being handed to the listeners (after the input step: the frame's last press)
+    // came down on a covered point.
+    bool PressCovered() const { return pressCovered; }
+
 private:
     void ProcessFrame();
 
@@ -58,6 +66,8 @@ private:
     std::vector<PointerEvent> frameEvents;
     std::vector<std::function<void(const PointerEvent&)>> listeners;
     std::vector<std::function<void(const PointerEvent&)>> observers;
+    std::function<bool(Vector2)> cover;
+    bool pressCovered = false;
     Vector2 position;
     bool down = false;
     bool pressedThisFrame = false;
