@@ -145,9 +145,10 @@ struct Session {
         if (draw) Present();
         // Every T seconds of game time with --screenshots, and at each press of the key.
         const bool asked = platform->TakeScreenshotRequest();
-        const bool due = !options.screenshotsDir.empty() && world.GetTime().time + 1e-6 >= nextShot;
-        while (due && nextShot <= world.GetTime().time + 1e-6)
-            nextShot += options.every;
+        const double now = world.GetTime().time + 1e-6;
+        const bool due = !options.screenshotsDir.empty() && now >= nextShot;
+        // Past the times a slow frame skipped, in one step (a tiny --every must not spin here).
+        if (due) nextShot += options.every * (std::floor((now - nextShot) / options.every) + 1);
         if (asked || due) TakeScreenshot();
 
         double idle = world.SecondsUntilNextDue();

@@ -122,10 +122,11 @@ void Trace::Write(const std::string& event, const std::string& key, const std::s
 
 void Trace::Write(const std::string& event, std::initializer_list<TraceField> fields) {
     nlohmann::ordered_json line;
+    // time, frame and event lead every line: readers of the trace rely on that order.
     line["time"] = world.GetTime().time;
-    line["wall"] = std::chrono::duration<double>(Clock::now() - start).count();
     line["frame"] = world.GetTime().frameCount;
     line["event"] = event;
+    line["wall"] = std::chrono::duration<double>(Clock::now() - start).count();
     for (const TraceField& f : fields)
         std::visit([&](const auto& v) { line[f.key] = v; }, f.value);
     // Text from data or the system may not be valid UTF-8; a trace line never stops the run.

@@ -16,7 +16,8 @@ namespace test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using nlohmann::json;
+// Parsed in order, so a test can see which keys lead.
+using Json = nlohmann::ordered_json;
 
 // The trace fixture played as a reviewer plays it: two taps on Play, one on Stop, a drag that
 // ends on the ball, a tap on the ball, Play again, then Next, which loads the other scene.
@@ -33,14 +34,14 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream in(dir / "trace.jsonl");
         for (std::string line; std::getline(in, line);)
-            trace.push_back(json::parse(line));
+            trace.push_back(Json::parse(line));
         ASSERT_FALSE(trace.empty());
     }
 
     // "<event> <the values of these keys, in order>" of every line of these events.
     Lines Of(std::initializer_list<const char*> events, std::initializer_list<const char*> keys) {
         Lines out;
-        for (const json& line : trace) {
+        for (const auto& line : trace) {
             const std::string event = line["event"];
             if (std::find(events.begin(), events.end(), event) == events.end()) continue;
             std::string text = event;
@@ -56,7 +57,7 @@ protected:
     const char* environment = "";
     const char* window = "--headless";
     std::filesystem::path dir;
-    std::vector<json> trace;
+    std::vector<Json> trace;
 };
 
 TEST_F(TraceTest, EveryPointerActionIsWrittenWithItsPlaceAndTheTopMostObjectItHit) {
@@ -110,7 +111,8 @@ TEST_F(TraceTest, DiagnosticsAndBoundLogCallsAreWritten) {
 }
 
 // What a scene does when it is created comes after its load line; what its unload stops, after
-// its unload line. Every line carries the wall clock beside the game's.
+// its unload line. Every line leads with time, frame and event, which readers of the trace rely
+// on, and carries the wall clock beside the game's.
 TEST_F(TraceTest, AScenesOwnLinesFollowItsLoadAndEveryLineHasGameAndWallTime) {
     const Lines order = Of({"scene_loaded", "scene_unloaded", "clip_started", "diagnostic"},
                            {"scene", "source", "reason"});
@@ -122,7 +124,12 @@ TEST_F(TraceTest, AScenesOwnLinesFollowItsLoadAndEveryLineHasGameAndWallTime) {
     EXPECT_EQ(Lines(change.end() - 3, change.end()),
               (Lines{"scene_unloaded Trace", "clip_stopped destroyed", "scene_loaded Other"}));
     double time = 0, wall = 0;
-    for (const json& line : trace) {
+    for (const auto& line : trace) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : line.items())
+            if (keys.size() < 4) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"time", "frame", "event", "wall"}))
+            << line.dump();
         ASSERT_TRUE(line["time"].is_number() && line["wall"].is_number()) << line.dump();
         EXPECT_GE(line["time"].get<double>(), time) << line.dump();
         EXPECT_GE(line["wall"].get<double>(), wall) << line.dump();
