@@ -4,6 +4,8 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/assets/SceneReader.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +61,15 @@ std::vector<std::string> TestWorld::LogLines() const {
     std::vector<std::string> lines;
     for (const auto& e : engine::Log::Captured())
         lines.push_back(e.text);
+    return lines;
+}
+
+std::vector<std::string> TestWorld::ReadProblems(std::string_view json) {
+    engine::Diagnostics found;
+    engine::SceneReader::CheckText(world, json, "Test.json", found);
+    std::vector<std::string> lines;
+    for (const auto& d : found.All())
+        lines.push_back(d.ToString());
     return lines;
 }
 

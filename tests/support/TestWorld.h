@@ -35,6 +35,9 @@ public:
     engine::SceneObject& Find(std::string_view name);
     std::vector<std::string> LogLines() const;
     std::vector<std::string> DiagnosticLines() const;
+    // What the scene reader finds wrong in a scene text, read without loading it: apart from
+    // what the components report once they act.
+    std::vector<std::string> ReadProblems(std::string_view json);
     double Now() const { return world.GetTime().time; }
 };
 

@@ -4,7 +4,7 @@
 #include "engine/events/ConfigurableEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
-#include "game/minigames/drag_drop/DataWarnings.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class Transform;
@@ -54,7 +54,7 @@ private:
     bool PointerInWorld(engine::Vector2& out);
     void Land(engine::Ref<CounterController> counter, engine::Ref<engine::Transform> landing);
 
-    DataWarnings warnings;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::DragAndDropMiniGames

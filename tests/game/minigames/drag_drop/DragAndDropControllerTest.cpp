@@ -168,9 +168,9 @@ TEST_F(DragAndDropControllerTest, ATargetWithoutACounterLeavesTheDropUndoneWithO
     Controller().Drop();
     t.Advance(1.1);
     ExpectNear(PositionOf("Object"), {6, 3, 0});
-    EXPECT_EQ(Warnings(), Lines{"Tumbalo::NewClass::DragAndDropMiniGames::DragAndDropController "
-                                "on '/Object': the target carries no CounterController, so a "
-                                "drop does nothing"});
+    EXPECT_EQ(Warnings(t), Lines{"Test.json: /Object: "
+                                "Tumbalo::NewClass::DragAndDropMiniGames::DragAndDropController: "
+                                "the target carries no CounterController, so a drop does nothing"});
 }
 
 }  // namespace
