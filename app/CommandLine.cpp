@@ -21,6 +21,8 @@ Options:
   --window WxH      the window's size in pixels (default 1280x720)
   --fullscreen      fill the screen
   --headless        run without a window or a sound device
+  --renderer NAME   (headless) draw with this SDL render driver (opengl, opengles2) in a
+                    hidden window instead of the software renderer, e.g. to compare screenshots
   --seconds S       stop after S seconds of game time
   --screenshots DIR (headless) write a PNG of the screen into DIR every T seconds
   --every T         the screenshot interval in seconds of game time (default 1)
@@ -86,6 +88,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.seed = static_cast<unsigned long long>(n);
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return fail("--renderer needs a render driver's name");
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number");

@@ -194,6 +194,7 @@ int RunGame(engine::World& world, const Options& options) {
 
     engine::VideoOptions video;
     video.headless = options.headless;
+    video.renderer = options.renderer;
     video.fullscreen = options.fullscreen;
     video.screenWidth = world.GetScreen().width;
     video.screenHeight = world.GetScreen().height;

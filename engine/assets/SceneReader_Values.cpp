@@ -246,10 +246,26 @@ bool Builder::ReadLiteral(const Json& j, const ValueType& type, Value& out, cons
             out = ObjectValue(target);
             return true;
         }
+        case ValueKind::Array: {
+            // Only lists of references travel as values.
+            if (!type.element || type.element->kind != ValueKind::Ref) break;
+            if (!j.is_array()) return Mismatch(ctx, "a list of references", j);
+            ObjectList list;
+            for (std::size_t k = 0; k < j.size(); ++k) {
+                Value entry;
+                if (!ReadLiteral(j[k], *type.element, entry,
+                                 ctx.WithField(Str(ctx.field, "[", k, "]"))))
+                    return false;
+                list.push_back(std::get<ObjectValue>(entry));
+            }
+            out = std::move(list);
+            return true;
+        }
         default:
-            Report(ctx, Str("a value of type ", type.name, " cannot be written here"));
-            return false;
+            break;
     }
+    Report(ctx, Str("a value of type ", type.name, " cannot be written here"));
+    return false;
 }
 
 }  // namespace engine::reader

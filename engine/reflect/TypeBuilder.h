@@ -109,6 +109,20 @@ bool FromValue(const Value& v, T& out) {
         if (!t) return false;
         out = t;
         return true;
+    } else if constexpr (IsRefVector<T>::value) {
+        // Every entry must be of the element's type; a destroyed one reads as nothing.
+        if (std::holds_alternative<std::monostate>(v)) return out.clear(), true;
+        auto* list = std::get_if<ObjectList>(&v);
+        if (!list) return false;
+        T converted;
+        converted.reserve(list->size());
+        for (const ObjectValue& entry : *list) {
+            typename T::value_type element;
+            if (!FromValue(Value(entry), element)) return false;
+            converted.push_back(element);
+        }
+        out = std::move(converted);
+        return true;
     } else {
         static_assert(sizeof(T) == 0, "this type cannot be passed from scene data");
     }

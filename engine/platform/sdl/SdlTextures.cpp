@@ -27,6 +27,28 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+namespace {
+
+// The smallest rectangle holding every pixel of an RGBA32 surface whose alpha is not zero, and
+// one pixel around it, so that a filtered draw of the rectangle blends its edge as before.
+PixelBounds OpaqueRect(const SDL_Surface* s) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(s->w - 1, x1 + 1), y1 = std::min(s->h - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace
+
 SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets)
     : renderer(renderer), assets(assets) {}
 
@@ -63,18 +85,27 @@ SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
     return texture;
 }
 
-SDL_Texture* SdlTextures::Derived(const std::string& key) const {
+const PixelBounds& SdlTextures::OpaqueBounds(const std::string& assetPath) {
+    if (auto it = bounds.find(assetPath); it != bounds.end()) return it->second;
+    const SDL_Surface* surface = Surface(assetPath);
+    return bounds.emplace(assetPath, surface ? OpaqueRect(surface) : PixelBounds{}).first->second;
+}
+
+SDL_Texture* SdlTextures::Derived(const std::string& key, const PixelBounds** opaque) const {
     auto it = derived.find(key);
     if (it == derived.end()) return nullptr;
     it->second.used = true;
+    if (opaque) *opaque = &it->second.opaque;
     return it->second.texture;
 }
 
-SDL_Texture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface) {
+SDL_Texture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface,
+                                       const PixelBounds** opaque) {
     SDL_Texture* texture = MakeTexture(renderer, surface);
     if (!texture) return nullptr;
     if (auto it = derived.find(key); it != derived.end()) SDL_DestroyTexture(it->second.texture);
-    derived[key] = {texture, true};
+    DerivedTexture& entry = derived[key] = {texture, OpaqueRect(surface), true};
+    if (opaque) *opaque = &entry.opaque;
     return texture;
 }
 

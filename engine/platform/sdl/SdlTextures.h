@@ -20,6 +20,11 @@ SDL_Color ToSdl(const Color& c);
 // many times faster between surfaces of one layout).
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
+// A rectangle of a picture's pixels (y down).
+struct PixelBounds {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 // Pictures by asset path, decoded once: as RGBA surfaces (for work on the CPU) and as textures
 // of one renderer. A missing or unreadable file is logged once and then stays absent.
 class SdlTextures {
@@ -31,9 +36,14 @@ public:
 
     SDL_Surface* Surface(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
-    // A texture made from a surface the caller built, kept under `key` until Forget or the end.
-    SDL_Texture* Derived(const std::string& key) const;
-    SDL_Texture* StoreDerived(const std::string& key, SDL_Surface* surface);
+    // The part of a picture that is not fully transparent (in its pixels, y down; empty when
+    // nothing shows), so that a quad draws only that: the software renderer's cost is its area.
+    const PixelBounds& OpaqueBounds(const std::string& assetPath);
+    // A texture made from a surface the caller built, kept under `key` until Forget or the end,
+    // with the surface's opaque bounds.
+    SDL_Texture* Derived(const std::string& key, const PixelBounds** opaque = nullptr) const;
+    SDL_Texture* StoreDerived(const std::string& key, SDL_Surface* surface,
+                              const PixelBounds** opaque = nullptr);
     // Drops derived textures not used since the last call (called once per drawn frame).
     void Sweep();
 
@@ -42,8 +52,10 @@ private:
     const AssetStore& assets;
     std::unordered_map<std::string, SDL_Surface*> surfaces;
     std::unordered_map<std::string, SDL_Texture*> textures;
+    std::unordered_map<std::string, PixelBounds> bounds;
     struct DerivedTexture {
         SDL_Texture* texture;
+        PixelBounds opaque;
         mutable bool used;
     };
     std::unordered_map<std::string, DerivedTexture> derived;

@@ -24,8 +24,8 @@ SdlVideo::SdlVideo(const VideoOptions& options, const AssetStore& assets)
     : options(options), assets(assets) {}
 
 bool SdlVideo::Open() {
-    const Uint32 systems = options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-    if (SDL_InitSubSystem(systems) != 0) {
+    subsystems = options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(subsystems) != 0) {
         Log::Error(Str("no window: ", SDL_GetError()));
         return false;
     }
@@ -35,7 +35,14 @@ bool SdlVideo::Open() {
     if (options.headless) {
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
                                                    SDL_PIXELFORMAT_ARGB8888);
-        renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
+        if (!offscreen) {
+            Log::Error(Str("no offscreen image: ", SDL_GetError()));
+            return false;
+        }
+        if (options.renderer.empty() || options.renderer == "software")
+            renderer = SDL_CreateSoftwareRenderer(offscreen);
+        else if (!OpenHiddenRenderer())
+            return false;
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -66,13 +73,40 @@ bool SdlVideo::Open() {
     return true;
 }
 
+// The offscreen video driver needs no display; its hidden window carries the named driver.
+bool SdlVideo::OpenHiddenRenderer() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!opened) {
+        Log::Error(
+            Str("no offscreen video for the '", options.renderer, "' renderer: ", SDL_GetError()));
+        return false;
+    }
+    subsystems |= SDL_INIT_VIDEO;
+    window = SDL_CreateWindow("Tumbalo", 0, 0, options.windowWidth, options.windowHeight,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    int index = -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && options.renderer == info.name) index = i;
+    }
+    if (!window || index < 0) {
+        Log::Error(Str("no '", options.renderer, "' renderer here",
+                       window ? "" : Str(": ", SDL_GetError())));
+        return false;
+    }
+    renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED);
+    return renderer != nullptr;
+}
+
 SdlVideo::~SdlVideo() {
     drawer.reset();  // textures go before their renderer
     if (renderer) SDL_DestroyRenderer(renderer);
     if (offscreen) SDL_FreeSurface(offscreen);
     if (window) SDL_DestroyWindow(window);
     IMG_Quit();
-    if (subsystemsOpen) SDL_QuitSubSystem(options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (subsystemsOpen) SDL_QuitSubSystem(subsystems);
 }
 
 bool SdlVideo::PumpEvents(World& world) {
@@ -130,6 +164,10 @@ bool SdlVideo::PumpEvents(World& world) {
 
 void SdlVideo::Present(const DrawList& list) {
     drawer->Draw(list);
+    // A hidden hardware renderer is read back before the present, while its image is whole.
+    if (window && offscreen)
+        SDL_RenderReadPixels(renderer, nullptr, offscreen->format->format, offscreen->pixels,
+                             offscreen->pitch);
     if (window) SDL_RenderPresent(renderer);
 }
 
@@ -161,7 +199,7 @@ bool SdlVideo::OpenUrl(const std::string& address) {
 }
 
 int SdlVideo::RefreshRate() const {
-    if (!window) return 0;
+    if (!window || options.headless) return 0;
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return 60;
     return mode.refresh_rate;

@@ -17,7 +17,7 @@ class AssetStore;
 class SdlDrawer;
 
 // A window with a hardware renderer (a software one where there is none), or an offscreen
-// image with the software renderer. The screen is drawn at its reference size and scaled to
+// image with the software renderer (or, on request, a hardware one read back into it). The screen is drawn at its reference size and scaled to
 // the window, letterboxed, so pointer positions map back exactly.
 class SdlVideo final {
 public:
@@ -43,6 +43,7 @@ public:
 private:
     SdlVideo(const VideoOptions& options, const AssetStore& assets);
     bool Open();
+    bool OpenHiddenRenderer();
 
     VideoOptions options;
     const AssetStore& assets;
@@ -51,6 +52,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawer> drawer;
     bool subsystemsOpen = false;
+    unsigned subsystems = 0;
     int touchFinger = -1;
 };
 

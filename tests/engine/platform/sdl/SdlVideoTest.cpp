@@ -86,6 +86,30 @@ TEST_F(SdlVideoTest, AMaskedSpriteIsVisibleOnlyInsideItsMask) {
     EXPECT_TRUE(Near(At(*video, {150, 150}), Color(0, 200 / 255.0f, 0)));
 }
 
+// Only a picture's opaque part is drawn; it must land where the whole picture would put it,
+// also when the quad is mirrored.
+TEST_F(SdlVideoTest, APictureDrawnWithoutItsTransparentMarginLandsWhereTheWholeWould) {
+    auto video = Open(1920, 1080);
+    ASSERT_TRUE(video);
+    // 16 x 16 pixels, red only at columns 10..13 and rows 2..5 (from the top).
+    const engine::Sprite* dot = t.world.Assets().LoadSprite("pictures/corner_dot.png");
+    DrawList list;
+    list.clearColor = Color(1, 1, 1);
+    list.items.push_back(Quad(Box(100, 100, 160, 160), Color::White(), dot));
+    ScreenQuad mirrored = Box(600, 100, 160, 160);
+    std::swap(mirrored.corners[0], mirrored.corners[3]);
+    std::swap(mirrored.corners[1], mirrored.corners[2]);
+    list.items.push_back(Quad(mirrored, Color::White(), dot));
+    video->Present(list);
+    const Color red = Color::FromBytes(220, 30, 30, 255);
+    EXPECT_TRUE(Near(At(*video, {220, 220}), red));  // columns 100..140, rows 100..140 up
+    EXPECT_TRUE(Near(At(*video, {150, 150}), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(At(*video, {205, 236}), red));
+    EXPECT_TRUE(Near(At(*video, {195, 220}), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(At(*video, {640, 220}), red));  // mirrored: from the right edge
+    EXPECT_TRUE(Near(At(*video, {720, 220}), Color(1, 1, 1)));
+}
+
 TEST_F(SdlVideoTest, EachColourRunOfATextLandsInItsColour) {
     auto video = Open(1920, 1080);
     ASSERT_TRUE(video);
