@@ -64,6 +64,7 @@ public:
     int Height() const { return height; }
     // The pixel at reference-screen pixels from the top left; black outside the picture.
     Rgb At(int x, int y) const;
+    Rgb At(Point p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
     // The share of the pixels around `centre` (a square `radius` each way, every `step`-th pixel)
     // whose channels are all within `tolerance` of `colour`.
     double ShareNear(Point centre, int radius, Rgb colour, int tolerance = 40, int step = 2) const;
