@@ -16,7 +16,12 @@ int RunCheck(engine::World& world, std::ostream& out) {
     world.Scenes().LoadSceneList();
     for (const char* folder : {"scenes", "templates"}) {
         for (const std::string& file : world.Assets().ListFiles(folder, ".json")) {
-            if (file == "scenes/index.json") continue;
+            // Every scene list (the game's, the demos') is a list, not a scene.
+            if (file.ends_with("/index.json")) {
+                if (file != "scenes/index.json")
+                    engine::SceneReader::ReadSceneList(world, file, diagnostics);
+                continue;
+            }
             engine::SceneReader::Check(world, file, diagnostics);
         }
     }

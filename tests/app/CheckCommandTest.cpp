@@ -17,6 +17,8 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Every scene list is read as a list (the game's and the demos'), every other file as a scene or
+// a template.
 TEST(CheckCommandTest, PrintsOneLinePerProblemOfEveryFileUnderScenesAndTemplates) {
     TestWorld t{{FixturesDir() / "app/fixtures/broken"}};
     std::ostringstream out;
@@ -26,6 +28,7 @@ TEST(CheckCommandTest, PrintsOneLinePerProblemOfEveryFileUnderScenesAndTemplates
                   "scenes/index.json: scenes[2]: no scene file 'scenes/missing.json'",
                   "scenes/broken.json: malformed JSON at line 1, column 72: syntax error while "
                   "parsing object - unexpected end of input; expected '}'",
+                  "scenes/demo/index.json: scenes[0]: no scene file 'scenes/demo/gone.json'",
                   "scenes/refs.json: /Holder: Test::NoSuchThing: unknown component type",
                   "scenes/refs.json: /Holder: Test::Holder.count: expected a whole number, got "
                   "the text \"many\"",
@@ -33,7 +36,7 @@ TEST(CheckCommandTest, PrintsOneLinePerProblemOfEveryFileUnderScenesAndTemplates
                   "scenes/refs.json",
                   "templates/bad.json: /Bad: Test::Probe.colour: unknown field",
               }));
-    EXPECT_EQ(problems, 6);
+    EXPECT_EQ(problems, 7);
 }
 
 // The executable itself, as CI and a reviewer run it.

@@ -36,8 +36,8 @@ engine::Scene& TestWorld::LoadScene(std::string_view json, std::string name) {
     return *world.Scenes().LoadSceneFromText(name, json, name + ".json");
 }
 
-engine::Scene* TestWorld::LoadListedScene(std::string_view name) {
-    world.Scenes().LoadSceneList();
+engine::Scene* TestWorld::LoadListedScene(std::string_view name, const std::string& list) {
+    world.Scenes().LoadSceneList(list);
     return world.Scenes().LoadSceneImmediately(name);
 }
 
