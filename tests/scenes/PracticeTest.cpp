@@ -167,7 +167,7 @@ TEST(PracticeJourneyTest, TheMenuOpensAQuizWhoseQuestionFollowsTheLanguageAndBac
                         .Tap(1.0, {1164, 410})          // the numbers button
                         .Tap(3.8, {1787, 133})          // the language, while it is asked
                         .Tap(6.2, {kTileX[1], kTileY})  // a tile
-                        .Tap(7.4, {133, 133}));         // back
+                        .Tap(7.4, {133, 327}));         // back
     ASSERT_EQ(run.status, 0) << run.folder;
     EXPECT_EQ(run.Loaded(), (Lines{"PracticeMenu", "PracticeNumbers", "PracticeMenu"}));
     const auto menu = Clips(run, "/Voice");
