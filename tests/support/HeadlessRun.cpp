@@ -1,5 +1,6 @@
 #include "tests/support/HeadlessRun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -191,13 +192,19 @@ nlohmann::json PackRecord(const std::string& path) {
     return record;
 }
 
-bool Listed(std::string_view scene) {
+Lines ListedScenes() {
     std::ifstream in(std::filesystem::path(TUMBALO_ASSETS_DIR) / "scenes/index.json");
     const nlohmann::json index = nlohmann::json::parse(in, nullptr, false, true);
-    if (!index.is_object()) return false;
-    for (const auto& entry : index.value("scenes", nlohmann::json::array()))
-        if (entry.value("name", "") == scene) return true;
-    return false;
+    Lines names;
+    if (index.is_object())
+        for (const auto& entry : index.value("scenes", nlohmann::json::array()))
+            names.push_back(entry.value("name", ""));
+    return names;
+}
+
+bool Listed(std::string_view scene) {
+    const Lines names = ListedScenes();
+    return std::find(names.begin(), names.end(), scene) != names.end();
 }
 
 }  // namespace test

@@ -122,7 +122,8 @@ HeadlessRun RunHeadless(const std::string& arguments, const Script& script = {},
 // A record of the baked content pack (JSON with comments).
 nlohmann::json PackRecord(const std::string& path);
 
-// Whether the scene list names a scene (screens of other developers land one by one).
+// The scenes of the scene list (the game's map), in order, and whether it names one.
+Lines ListedScenes();
 bool Listed(std::string_view scene);
 
 }  // namespace test

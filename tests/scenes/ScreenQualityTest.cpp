@@ -1,0 +1,259 @@
+// Child-facing quality, measured on every screen of the map: each touch target is big enough
+// for a small finger on the reference screen, and no text is too small to read. The shipped
+// scenes are loaded in process and walked at several settled moments, in both languages.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/platform/Device.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Draggable.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiService.h"
+#include "tests/support/HeadlessRun.h"
+#include "tests/support/TestWorld.h"
+
+namespace test {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The sizes a screen must keep (reference-screen pixels).
+constexpr double kTouch = 140, kAnswerOrLetter = 200, kText = 40;
+
+// Targets allowed below the size, each for its reason, never below the size given.
+struct Smaller {
+    const char* screen;
+    const char* under;  // the targets below this path
+    double floor;
+    const char* reason;
+};
+const Smaller kSmaller[] = {
+    {"Colouring", "/Drawings/", 24,
+     "the regions of a drawing are parts of its picture (a stem, an eye, a window), as big as "
+     "the picture draws them on the easel; the palette and every button keep the size"},
+};
+
+const Smaller* AllowedSmaller(const std::string& screen, const std::string& path) {
+    for (const Smaller& s : kSmaller)
+        if (screen == s.screen && path.starts_with(s.under)) return &s;
+    return nullptr;
+}
+
+// A rectangle of the reference screen, from its top left.
+struct Box {
+    double left = std::numeric_limits<double>::max(), top = left, right = -left, bottom = -left;
+    void Add(Vector2 screen) {  // a screen point, from the bottom left
+        left = std::min<double>(left, screen.x);
+        right = std::max<double>(right, screen.x);
+        top = std::min<double>(top, 1080.0 - screen.y);
+        bottom = std::max<double>(bottom, 1080.0 - screen.y);
+    }
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+    double Side() const { return std::min(Width(), Height()); }
+    bool OnScreen() const {
+        return left >= -0.5 && top >= -0.5 && right <= 1920.5 && bottom <= 1080.5;
+    }
+    Vector2 Centre() const {  // as a screen point, from the bottom left
+        return {static_cast<float>((left + right) / 2),
+                static_cast<float>(1080 - (top + bottom) / 2)};
+    }
+};
+
+std::string TypeName(const engine::SceneComponent& c) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find(std::type_index(typeid(c)));
+    return type ? type->Name() : std::string();
+}
+
+bool HasType(const engine::SceneObject& o, std::string_view name) {
+    for (int i = 0; i < o.ComponentCount(); ++i)
+        if (TypeName(o.ComponentAt(i)) == name) return true;
+    return false;
+}
+
+Box RectOnScreen(const engine::RectTransform& rect) {
+    Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    Box box;
+    for (const Vector3& c : corners)
+        box.Add(c.XY());
+    return box;
+}
+
+// A touch target as it stands on the screen at one moment.
+struct Target {
+    std::string path;
+    double side = 0;    // the shorter side of its rectangle
+    double needed = 0;  // what it must have
+};
+
+class ScreenQuality : public ::testing::TestWithParam<std::string> {
+protected:
+    // The larger size each target and each text showed over the moments walked (things that
+    // come in grow to their size; a tile scaled down for good stays small).
+    std::map<std::string, Target> targets;
+    std::map<std::string, double> texts;  // path and text: the smallest run's size
+    Lines covered;                        // targets whose middle reaches something else
+
+    void Keep(const std::string& path, double side, double needed) {
+        Target& t = targets[path];
+        t.path = path;
+        t.side = std::max(t.side, side);
+        t.needed = needed;
+    }
+
+    void Walk(TestWorld& t, bool alphabet) {
+        const engine::UiService& ui = t.world.GetService<engine::UiService>();
+        // UI buttons and draggables: interactable, whole on the screen, and reached by a touch
+        // on their middle.
+        auto reached = [&](const engine::SceneObject& target, const Box& box) {
+            const engine::UiService::Hit hit = ui.Raycast(box.Centre());
+            for (const engine::SceneObject* o = hit.graphic ? &hit.graphic->GetSceneObject()
+                                                            : nullptr;
+                 o; o = o->Parent())
+                if (o == &target) return true;
+            return false;
+        };
+        // Answer tiles (the quizzes' and the learn screens' tiles, the sound game's options) and
+        // letter buttons need more than the buttons around them.
+        auto needed = [&](const engine::SceneObject& o) {
+            const bool answer = HasType(o, "Tumbalo::NewClass::SceneObject") ||
+                                HasType(o, "Quirlo::NewClass::GuessSoundMiniGame::ButtonOption") ||
+                                HasType(o, "Tumbalo::OldClass::SceneObjects");
+            const bool letter = alphabet && HasType(o, "Tumbalo::NewClass::Learn::ButtonOption");
+            return answer || letter ? kAnswerOrLetter : kTouch;
+        };
+        for (engine::Button* b : t.world.FindObjectsByType<engine::Button>()) {
+            const engine::SceneObject& o = b->GetSceneObject();
+            const engine::RectTransform* rect = o.GetRectTransform();
+            if (!b->Enabled() || !b->IsInteractable() || !rect) continue;
+            const Box box = RectOnScreen(*rect);
+            if (!box.OnScreen() || box.Side() < 1) continue;
+            if (!reached(o, box)) {
+                covered.push_back(o.Path());
+                continue;
+            }
+            Keep(o.Path(), box.Side(), needed(o));
+        }
+        for (engine::Draggable* d : t.world.FindObjectsByType<engine::Draggable>()) {
+            const engine::SceneObject& o = d->GetSceneObject();
+            if (!d->Enabled() || !o.GetRectTransform()) continue;
+            const Box box = RectOnScreen(*o.GetRectTransform());
+            if (box.OnScreen() && reached(o, box)) Keep(o.Path(), box.Side(), kTouch);
+        }
+        // Things in the world picked up by a touch (2D colliders of draggable things) or tapped
+        // (a drawing's regions, each made of 3D boxes: as big as all its boxes together).
+        const engine::Camera* camera = engine::Camera::Main(t.world);
+        if (!camera) return;
+        auto project = [&](Box& box, Vector3 world) {
+            box.Add(camera->WorldToScreenPoint(world).XY());
+        };
+        for (engine::Collider2D* c : t.world.FindObjectsByType<engine::Collider2D>()) {
+            const engine::SceneObject& o = c->GetSceneObject();
+            if (!c->Enabled() || !HasType(o, "Quirlo::NewClass::Utils::Events::DragAndDrop"))
+                continue;
+            engine::Shape2D shape;
+            if (!c->BuildWorldShape(shape)) continue;
+            Box box;
+            project(box, {shape.min.x, shape.min.y, shape.z});
+            project(box, {shape.max.x, shape.max.y, shape.z});
+            if (box.OnScreen()) Keep(o.Path(), box.Side(), kTouch);
+        }
+        std::map<std::string, Box> regions;
+        // The drawings still to come stand where they will be shown: measured too.
+        for (engine::BoxCollider* c : t.world.FindObjectsByType<engine::BoxCollider>(true)) {
+            const engine::SceneObject* region = &c->GetSceneObject();
+            while (region && !HasType(*region, "Tumbalo::NewClass::ColorMiniGame::DrawElement"))
+                region = region->Parent();
+            if (!c->Enabled() || !region) continue;
+            const auto matrix = c->GetSceneObject().GetTransform().LocalToWorldMatrix();
+            Box& box = regions[region->Path()];
+            for (int k = 0; k < 8; ++k) {
+                const Vector3 corner{c->center.x + c->size.x * ((k & 1) ? 0.5f : -0.5f),
+                                     c->center.y + c->size.y * ((k & 2) ? 0.5f : -0.5f),
+                                     c->center.z + c->size.z * ((k & 4) ? 0.5f : -0.5f)};
+                project(box, matrix.MultiplyPoint3x4(corner));
+            }
+        }
+        for (const auto& [path, box] : regions)
+            if (box.OnScreen()) Keep(path, box.Side(), kTouch);
+    }
+
+    void WalkTexts(TestWorld& t) {
+        for (engine::Text* text : t.world.FindObjectsByType<engine::Text>()) {
+            const engine::SceneObject& o = text->GetSceneObject();
+            if (!text->Enabled() ||
+                engine::StripRichText(text->GetText()).find_first_not_of(" \n") ==
+                    std::string::npos)
+                continue;
+            const double scale = std::abs(o.GetTransform().LossyScale().y);
+            double smallest = std::numeric_limits<double>::max();
+            for (const engine::TextRun& run :
+                 engine::ParseRichText(text->GetText(), text->color, text->FontSize()))
+                if (run.text.find_first_not_of(" \n") != std::string::npos)
+                    smallest = std::min(smallest, run.size * scale);
+            double& kept = texts[o.Path() + " \"" + engine::StripRichText(text->GetText()) + "\""];
+            kept = std::max(kept, smallest);
+        }
+    }
+};
+
+TEST_P(ScreenQuality, EveryTouchTargetAndEveryTextIsBigEnoughOnTheReferenceScreen) {
+    const std::string screen = GetParam();
+    for (const auto language : {engine::SystemLanguage::Spanish, engine::SystemLanguage::English}) {
+        TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+        t.world.GetService<engine::Device>().SetLanguageOverride(language);
+        ASSERT_NE(t.LoadListedScene(screen), nullptr);
+        const bool alphabet = screen == "LearnAlphabet" || screen == "LearnVowels";
+        for (double moment : {1.5, 3.0, 5.0, 8.0}) {
+            t.Advance(moment - t.Now());
+            Walk(t, alphabet);
+            WalkTexts(t);
+        }
+    }
+    double smallest = std::numeric_limits<double>::max();
+    std::string smallestPath;
+    for (const auto& [path, target] : targets) {
+        if (const Smaller* allowed = AllowedSmaller(screen, path)) {
+            EXPECT_GE(target.side, allowed->floor) << screen << ": " << path;
+            continue;
+        }
+        EXPECT_GE(target.side, target.needed) << screen << ": " << path;
+        if (target.side < smallest) smallest = target.side, smallestPath = path;
+    }
+    for (const auto& [text, size] : texts)
+        EXPECT_GE(size, kText) << screen << ": " << text;
+    std::printf("%s: %zu targets, the smallest %.0f px (%s); %zu texts\n", screen.c_str(),
+                targets.size(), smallest, smallestPath.c_str(), texts.size());
+    if (std::getenv("TUMBALO_LIST_TARGETS"))
+        for (const auto& [path, target] : targets)
+            std::printf("  %4.0f (needs %3.0f) %s\n", target.side, target.needed, path.c_str());
+    for (const std::string& path : covered)
+        std::printf("  covered at its middle: %s\n", path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, ScreenQuality, ::testing::ValuesIn(ListedScenes()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace test
