@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/base/Rect.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -309,6 +311,39 @@ public:
                                    std::make_index_sequence<std::tuple_size_v<Arguments>>{});
         };
         info.operations.push_back(std::move(op));
+        return *this;
+    }
+
+    // At most one of this component on an object; a second is refused when read.
+    TypeBuilder& OnePerObject() {
+        info.onePerObject = true;
+        return *this;
+    }
+    // The whole-number field just registered takes no value below `minimum`.
+    TypeBuilder& AtLeast(int minimum) {
+        ENGINE_ASSERT(!info.fields.empty() && info.fields.back().type->kind == ValueKind::Int,
+                      "AtLeast follows the whole-number Field it describes");
+        info.fields.back().minimum = minimum;
+        return *this;
+    }
+    // The text field just registered holds a scene name.
+    TypeBuilder& SceneName() {
+        ENGINE_ASSERT(!info.fields.empty() && info.fields.back().type->kind == ValueKind::String,
+                      "SceneName follows the text Field it describes");
+        info.fields.back().sceneName = true;
+        return *this;
+    }
+    // These arguments of the operation just registered are scene names.
+    TypeBuilder& SceneNameArguments(std::initializer_list<int> arguments) {
+        ENGINE_ASSERT(!info.operations.empty(), "SceneNameArguments follows its Operation");
+        info.operations.back().sceneNameArguments.assign(arguments.begin(), arguments.end());
+        return *this;
+    }
+
+    // The operation just registered raises these event fields of its own object at once.
+    TypeBuilder& Raises(std::initializer_list<const char*> events) {
+        ENGINE_ASSERT(!info.operations.empty(), "Raises follows the Operation it describes");
+        info.operations.back().raises.assign(events.begin(), events.end());
         return *this;
     }
 

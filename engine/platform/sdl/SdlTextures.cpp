@@ -7,7 +7,6 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Color.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
 namespace engine {
@@ -64,13 +63,16 @@ SdlTextures::~SdlTextures() {
 SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
     if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
     SDL_Surface* converted = nullptr;
-    if (const auto file = assets.Resolve(assetPath)) {
+    const auto file = assets.Resolve(assetPath);
+    if (file) {
         if (SDL_Surface* loaded = IMG_Load(file->string().c_str())) {
             converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(loaded);
         }
     }
-    if (!converted) Log::Warning(Str("cannot draw '", assetPath, "': ", IMG_GetError()));
+    if (!converted)
+        assets.ReportUnusable(assetPath, file ? Str("cannot be drawn: ", IMG_GetError())
+                                              : std::string("no such picture to draw"));
     surfaces.emplace(assetPath, converted);
     return converted;
 }
