@@ -28,13 +28,13 @@ TEST(CheckCommandTest, PrintsOneLinePerProblemOfEveryFileUnderScenesAndTemplates
                   "scenes/index.json: scenes[2]: no scene file 'scenes/missing.json'",
                   "scenes/broken.json: malformed JSON at line 1, column 72: syntax error while "
                   "parsing object - unexpected end of input; expected '}'",
-                  "scenes/demo/index.json: scenes[0]: no scene file 'scenes/demo/gone.json'",
                   "scenes/refs.json: /Holder: Test::NoSuchThing: unknown component type",
                   "scenes/refs.json: /Holder: Test::Holder.count: expected a whole number, got "
                   "the text \"many\"",
                   "scenes/refs.json: /Holder: Test::Holder.object: no object with id 'nobody' in "
                   "scenes/refs.json",
                   "templates/bad.json: /Bad: Test::Probe.colour: unknown field",
+                  "scenes/demo/index.json: scenes[0]: no scene file 'scenes/demo/gone.json'",
               }));
     EXPECT_EQ(problems, 7);
 }
