@@ -136,6 +136,19 @@ Lines HeadlessRun::Problems() const {
     return problems;
 }
 
+Lines HeadlessRun::WrittenElsewhere() const {
+    Lines written;
+    for (const char* place : {"home", "cwd"}) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder / place, error);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            if (error) break;
+            if (!it->is_directory()) written.push_back(it->path().string());
+        }
+    }
+    return written;
+}
+
 std::filesystem::path HeadlessRun::ScreenshotFileAt(double time) const {
     for (const auto& line : Events("screenshot"))
         if (line["time"].get<double>() + 1e-6 >= time) return line["file"].get<std::string>();
@@ -162,8 +175,14 @@ HeadlessRun RunHeadless(const std::string& arguments, const Script& script,
                         const std::string& part) {
     HeadlessRun run;
     run.folder = TestFolder(part);
-    std::string command = std::string(TUMBALO_EXECUTABLE) + " --headless --strict " + arguments +
-                          " --screenshots " + (run.folder / "shots").string() + " --trace " +
+    const std::string home = (run.folder / "home").string(), cwd = (run.folder / "cwd").string();
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(cwd);
+    std::string command = "cd '" + cwd + "' && HOME='" + home + "' XDG_CONFIG_HOME='" + home +
+                          "/.config' XDG_DATA_HOME='" + home + "/.local/share' XDG_CACHE_HOME='" +
+                          home + "/.cache' " + std::string(TUMBALO_EXECUTABLE) +
+                          " --headless --strict " + arguments + " --screenshots " +
+                          (run.folder / "shots").string() + " --trace " +
                           (run.folder / "trace.jsonl").string();
     if (!script.Empty()) {
         std::ofstream(run.folder / "input.json")

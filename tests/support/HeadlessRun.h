@@ -106,6 +106,10 @@ struct HeadlessRun {
     // Every warning and error logged and every data diagnostic: a clean run has none.
     Lines Problems() const;
 
+    // The files the run left in its home and working folders (the run is given empty ones):
+    // the game keeps nothing between runs.
+    Lines WrittenElsewhere() const;
+
     // The file and the picture of the first screenshot taken at or after `time` (a failure of
     // the test when there is none).
     std::filesystem::path ScreenshotFileAt(double time) const;
@@ -115,7 +119,7 @@ struct HeadlessRun {
 // Runs `tumbalo --headless --strict <arguments>` with `script` as its input, writing its trace
 // and its screenshots (every second unless the arguments say --every) into a fresh folder of the
 // running test, named after `part` when a test makes several runs. --strict makes any data
-// problem end the run with status 1.
+// problem end the run with status 1. The run has a home and a working folder of its own, empty.
 HeadlessRun RunHeadless(const std::string& arguments, const Script& script = {},
                         const std::string& part = "");
 
