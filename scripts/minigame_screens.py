@@ -461,9 +461,12 @@ def colouring_scene():
     grid_top = -252
     drawings = []
     for i, d in enumerate(DRAWINGS):
+        # A tap that paints calls the drawing's check: the hint for a tap that paints nothing
+        # is not given then.
         drawings.append({"template": f"templates/drawings/{d}.json", "active": i == 0,
                          "bind": {COLOR + "DrawGroup.eventLoadNextDraw": [
-                             call("#celebration", None, "SetActive", True)]}})
+                             call("#celebration", None, "SetActive", True)],
+                                  COLOR + "DrawGroup.checkEvent": [call("#hint", None, "SetActive", False)]}})
     ink = [{"name": f"Ink{k}", "active": False, "components": [
         {"type": "ParticleSystem", "sprite": "ui/particle.png", "burstCount": 30, "looping": False,
          "duration": 0.8, "startLifetime": 0.75, "startSpeed": 3.6, "startSize": 0.42, "fadeOut": True,
@@ -486,6 +489,13 @@ def colouring_scene():
                          "eventWin": [call("#celebration/Name", None, "SetActive", True)]}],
          "children": drawings},
         "A tap anywhere hands the region under the finger to the painter; its splashes take turns.",
+        "A tap on a region that paints nothing (no colour picked yet, or another colour) brings the",
+        "hint at once: the instruction said again and the palette bouncing.",
+        {"name": "Hint", "id": "hint", "active": False, "components": [
+            {"type": NC + "CallbackDelay", "time": 0.05, "Event": [
+                call("#voice", NC + "TranslateMeSound", "PlaySelectedClip"),
+                call("#column", NC + "ScaleAnimation", "PunchScale", [0.06, 0.06, 0], 0.4, 4, 0.5),
+                call("#hint", None, "SetActive", False)]}]},
         {"name": "Painter", "id": "painter", "components": [
             {"type": "AudioSource"},
             {"type": COLOR + "PaintController", "inkParticle": "#ink", "audioSource": "."},
@@ -493,7 +503,8 @@ def colouring_scene():
              "SetDataEvent": [call("#ring", None, "SetActive", True),
                               call("#marker", NC + "ScaleAnimation", "PunchScale", [0.15, 0.15, 0], 0.3, 4, 0.5)]},
             {"type": "Tumbalo::NewClass::Events::Utils::TapV2",
-             "TapEvent": [call("#painter", COLOR + "PaintController", "CallObjectTapEvent", "$0")]}]},
+             "TapEvent": [call("#hint", None, "SetActive", False), call("#hint", None, "SetActive", True),
+                          call("#painter", COLOR + "PaintController", "CallObjectTapEvent", "$0")]}]},
         {"name": "Ink", "id": "ink", "children": ink},
         {"name": "WinSound", "id": "winSound", "components": [{"type": "AudioSource", "clip": "effects/win.ogg"}]},
         *bursts([DRAWING_AT[0], DRAWING_AT[1] + 1.5, 0], 90),
@@ -515,7 +526,10 @@ def colouring_scene():
          "children": [
              {"name": "SideBar", "rect": {"anchor": [0, 0], "pivot": [0, 0], "anchored": [0, 0], "size": [430, 1080]},
               "components": [{"type": "Image", "color": "#FFF8EC", "raycastTarget": False}]},
-             {"name": "Column", "rect": {"anchor": [0, 1], "pivot": [0.5, 1], "anchored": [150, grid_top], "size": [220, CELL * len(colours)]},
+             {"name": "Column", "id": "column",
+              "rect": {"anchor": [0, 1], "pivot": [0.5, 1], "anchored": [150, grid_top], "size": [220, CELL * len(colours)]},
+              "components": [{"type": NC + "ScaleAnimation", "objectTransform": ".", "duration": 0.2,
+                              "keepScaling": True, "isScaling": True}],
               "children": [
                   {"name": "Marker", "id": "marker", "rect": {"anchor": [0.5, 1], "anchored": [0, -98], "size": [10, 10]},
                    "components": [{"type": NC + "ScaleAnimation", "objectTransform": ".", "duration": 0.2,

@@ -202,9 +202,13 @@ TEST_F(ColouringScene, ADrawingIsPaintedInEnglishAndTheColourNamesAreEnglish) {
     EXPECT_EQ(run.Problems(), Lines{});
     EXPECT_EQ(Clips(run, "voice/es/"), Lines{});
     EXPECT_EQ(Clips(run, "voice/en/colour/").front(), "voice/en/colour/verde.ogg");
-    EXPECT_EQ(Clips(run, "voice/en/title/"),
-              (Lines{"voice/en/title/colouring.ogg", "voice/en/title/wellDone.ogg",
-                     "voice/en/title/drawing_casa.ogg"}));
+    // The instruction at arrival (and again after a tap on a region already painted through its
+    // link, which paints nothing), the praise, the drawing's name.
+    Lines titles = Clips(run, "voice/en/title/");
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.front(), "voice/en/title/colouring.ogg");
+    std::erase(titles, "voice/en/title/colouring.ogg");
+    EXPECT_EQ(titles, (Lines{"voice/en/title/wellDone.ogg", "voice/en/title/drawing_casa.ogg"}));
 }
 
 // From the play menu into the puzzle and back, into the colouring game and home.
@@ -235,6 +239,9 @@ TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoi
     auto* pared =
         t.world.FindActiveObject("Drawings")->FindChild("Casa/Pared")->GetComponent<DrawElement>();
     EXPECT_TRUE(pared->CanCallEvent());
+    // A colour the region does not take paints nothing: the instruction is said again at once.
+    t.Step(4);
+    EXPECT_EQ(t.LogLines(), (Lines{"colouring", "colouring"}));
 
     auto label = [&](int colour) {
         return t.world.FindActiveObject("Canvas")
@@ -252,7 +259,8 @@ TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoi
     tap(Button(0));  // rojo, said in English
     tap(wall.at);
     EXPECT_FALSE(pared->CanCallEvent());
-    EXPECT_EQ(t.LogLines(), (Lines{"colouring", "game event language_changed: en", "colouring"}));
+    EXPECT_EQ(t.LogLines(),
+              (Lines{"colouring", "colouring", "game event language_changed: en", "colouring"}));
 
     // Once the voices and the splash are over, the screen asks for no frames at all.
     EXPECT_TRUE(t.world.HasScheduledWork());

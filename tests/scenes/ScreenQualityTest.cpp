@@ -5,14 +5,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
+#include "engine/audio/AudioService.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Shape2D.h"
@@ -20,6 +26,8 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -105,6 +113,8 @@ struct Target {
     std::string path;
     double side = 0;    // the shorter side of its rectangle
     double needed = 0;  // what it must have
+    Vector2 at;         // its middle, a screen point from the bottom left
+    bool shown = true;  // on the screen now (a drawing still to come is not)
 };
 
 class ScreenQuality : public ::testing::TestWithParam<std::string> {
@@ -115,11 +125,13 @@ protected:
     std::map<std::string, double> texts;  // path and text: the smallest run's size
     Lines covered;                        // targets whose middle reaches something else
 
-    void Keep(const std::string& path, double side, double needed) {
+    void Keep(const std::string& path, const Box& box, double needed, bool shown = true) {
         Target& t = targets[path];
+        t.shown = shown;
         t.path = path;
-        t.side = std::max(t.side, side);
+        t.side = std::max(t.side, box.Side());
         t.needed = needed;
+        t.at = box.Centre();
     }
 
     void Walk(TestWorld& t, bool alphabet) {
@@ -153,13 +165,13 @@ protected:
                 covered.push_back(o.Path());
                 continue;
             }
-            Keep(o.Path(), box.Side(), needed(o));
+            Keep(o.Path(), box, needed(o));
         }
         for (engine::Draggable* d : t.world.FindObjectsByType<engine::Draggable>()) {
             const engine::SceneObject& o = d->GetSceneObject();
             if (!d->Enabled() || !o.GetRectTransform()) continue;
             const Box box = RectOnScreen(*o.GetRectTransform());
-            if (box.OnScreen() && reached(o, box)) Keep(o.Path(), box.Side(), kTouch);
+            if (box.OnScreen() && reached(o, box)) Keep(o.Path(), box, kTouch);
         }
         // Things in the world picked up by a touch (2D colliders of draggable things) or tapped
         // (a drawing's regions, each made of 3D boxes: as big as all its boxes together).
@@ -177,9 +189,9 @@ protected:
             Box box;
             project(box, {shape.min.x, shape.min.y, shape.z});
             project(box, {shape.max.x, shape.max.y, shape.z});
-            if (box.OnScreen()) Keep(o.Path(), box.Side(), kTouch);
+            if (box.OnScreen()) Keep(o.Path(), box, kTouch);
         }
-        std::map<std::string, Box> regions;
+        std::map<std::string, std::pair<Box, bool>> regions;
         // The drawings still to come stand where they will be shown: measured too.
         for (engine::BoxCollider* c : t.world.FindObjectsByType<engine::BoxCollider>(true)) {
             const engine::SceneObject* region = &c->GetSceneObject();
@@ -187,7 +199,8 @@ protected:
                 region = region->Parent();
             if (!c->Enabled() || !region) continue;
             const auto matrix = c->GetSceneObject().GetTransform().LocalToWorldMatrix();
-            Box& box = regions[region->Path()];
+            auto& [box, shown] = regions[region->Path()];
+            shown = region->ActiveInHierarchy();
             for (int k = 0; k < 8; ++k) {
                 const Vector3 corner{c->center.x + c->size.x * ((k & 1) ? 0.5f : -0.5f),
                                      c->center.y + c->size.y * ((k & 2) ? 0.5f : -0.5f),
@@ -195,8 +208,8 @@ protected:
                 project(box, matrix.MultiplyPoint3x4(corner));
             }
         }
-        for (const auto& [path, box] : regions)
-            if (box.OnScreen()) Keep(path, box.Side(), kTouch);
+        for (const auto& [path, region] : regions)
+            if (region.first.OnScreen()) Keep(path, region.first, kTouch, region.second);
     }
 
     void WalkTexts(TestWorld& t) {
@@ -251,6 +264,130 @@ TEST_P(ScreenQuality, EveryTouchTargetAndEveryTextIsBigEnoughOnTheReferenceScree
     for (const std::string& path : covered)
         std::printf("  covered at its middle: %s\n", path.c_str());
 }
+
+// ---- Every touch answers at once ----------------------------------------------------------
+
+// What a frame shows, as a number: two frames that draw the same things alike agree.
+std::size_t Signature(const engine::DrawList& list) {
+    std::string s;
+    auto corners = [&](const engine::ScreenQuad& q) {
+        for (const Vector2& c : q.corners)
+            s += std::to_string(std::lround(c.x * 2)) + "," + std::to_string(std::lround(c.y * 2)) +
+                 ";";
+    };
+    auto colour = [&](const engine::Color& c) {
+        for (float v : {c.r, c.g, c.b, c.a})
+            s += std::to_string(std::lround(v * 255)) + ",";
+    };
+    for (const engine::DrawItem& item : list.items) {
+        if (item.kind == engine::DrawItem::Kind::Quad) {
+            corners(item.quad.quad);
+            s += item.quad.sprite ? item.quad.sprite->Path() : item.quad.texturePath;
+            colour(item.quad.color);
+        } else {
+            corners(item.text.quad);
+            for (const engine::TextRun& run : item.text.runs) {
+                s += run.text + std::to_string(std::lround(run.size * item.text.scale));
+                colour(run.color);
+            }
+        }
+        s += "|";
+    }
+    return std::hash<std::string>{}(s);
+}
+
+// One frame of a screen: what it showed and the clips it started.
+struct Frame {
+    std::size_t shown = 0;
+    Lines started;
+};
+
+Frame Record(TestWorld& t) {
+    Frame f{Signature(t.world.GetService<engine::Renderer>().Current()), {}};
+    auto& audio = t.world.GetService<engine::AudioService>();
+    for (const engine::PlaybackEntry& e : audio.Record())
+        if (e.change == engine::PlaybackChange::Started)
+            f.started.push_back(e.source + " " + e.clip);
+    audio.ClearRecord();
+    return f;
+}
+
+// When a screen is touched: it has come in and says or does what it does (the older quiz says
+// hello before its menu comes).
+double Settled(const std::string& screen) {
+    return screen == "ClassicQuiz" ? 5.0 : 3.0;
+}
+
+constexpr int kAnswerFrames = 6;  // a tenth of a second at 60 frames a second
+constexpr int kPress = 6;         // how long a tap holds
+constexpr int kWatchedFrames = 60;
+
+struct Answer {
+    int seen = -1, heard = -1;  // frames after the touch's own; -1: not within the second
+};
+
+// The screen played twice from the same start: left alone, and touched on one target. The first
+// frame that draws differently is the visible answer; the first that starts a clip the other
+// does not, the audible one.
+class ScreenAnswers : public ScreenQuality {
+protected:
+    std::unique_ptr<TestWorld> Start(const std::string& screen) {
+        auto t = std::make_unique<TestWorld>(
+            std::vector<std::filesystem::path>{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        t->world.GetService<engine::Device>().SetLanguageOverride(engine::SystemLanguage::Spanish);
+        EXPECT_NE(t->LoadListedScene(screen), nullptr);
+        t->Advance(Settled(screen));
+        Record(*t);
+        return t;
+    }
+};
+
+TEST_P(ScreenAnswers, EveryTouchTargetAnswersWithASoundAndAVisibleChangeWithinATenthOfASecond) {
+    const std::string screen = GetParam();
+    std::vector<Frame> alone;
+    {
+        auto t = Start(screen);
+        Walk(*t, screen == "LearnAlphabet" || screen == "LearnVowels");
+        for (int k = 0; k < kPress + kWatchedFrames; ++k) {
+            t->Step();
+            alone.push_back(Record(*t));
+        }
+    }
+    std::vector<double> seen, heard;
+    int touched = 0;
+    for (const auto& [path, target] : targets) {
+        if (!target.shown) continue;
+        ++touched;
+        // A tap as a finger makes it: down, and up a tenth of a second later. What a press
+        // starts (a thing picked up) answers from the press; a button, from the release.
+        auto t = Start(screen);
+        engine::Input& input = t->world.GetService<engine::Input>();
+        input.Press(target.at);
+        Answer answer;
+        for (int k = 0; k < kPress + kWatchedFrames && (answer.seen < 0 || answer.heard < 0); ++k) {
+            if (k == kPress) input.Release(target.at);
+            t->Step();
+            const Frame f = Record(*t);
+            const int after = std::max(0, k - kPress);
+            if (answer.seen < 0 && f.shown != alone[k].shown) answer.seen = after;
+            if (answer.heard < 0 && f.started != alone[k].started) answer.heard = after;
+        }
+        EXPECT_TRUE(answer.seen >= 0 && answer.seen < kAnswerFrames)
+            << screen << ": " << path << " shows nothing new until frame " << answer.seen;
+        EXPECT_TRUE(answer.heard >= 0 && answer.heard < kAnswerFrames)
+            << screen << ": " << path << " says nothing until frame " << answer.heard;
+        if (answer.seen >= 0) seen.push_back(answer.seen * 1000.0 / 60);
+        if (answer.heard >= 0) heard.push_back(answer.heard * 1000.0 / 60);
+    }
+    auto worst = [](const std::vector<double>& v) {
+        return v.empty() ? -1.0 : *std::max_element(v.begin(), v.end());
+    };
+    std::printf("%s: %d targets touched; the slowest visible answer %.0f ms, audible %.0f ms\n",
+                screen.c_str(), touched, worst(seen), worst(heard));
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, ScreenAnswers, ::testing::ValuesIn(ListedScenes()),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Map, ScreenQuality, ::testing::ValuesIn(ListedScenes()),
                          [](const auto& info) { return info.param; });
