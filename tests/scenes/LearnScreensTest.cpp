@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return Lines{"voice/en/colour/azul.ogg",
                                    VoiceOf("content/colours/en/azul_things.json", 0)};
                   }},
-        // The wild animals, the first one's name and then its call.
+        // The wild animals, the first one's name and then its call (the sound button clicks).
         TouchCase{"AnimalsSpanish",
                   "LearnAnimals",
                   "es",
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       const Json lion = PackRecord(
                           PackRecord("content/animals/es/wild.json")["sceneObjectsData"][0]);
                       return Lines{"voice/es/title/learnAnimalsWild.ogg", lion["audioName"],
-                                   lion["audioObject"]};
+                                   "effects/click.ogg", lion["audioObject"]};
                   }},
         // The elephant, then the small tile.
         TouchCase{"SizesEnglish",
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "learnShapes",
                   {{1.0, 636, 448}},
                   [] { return Lines{VoiceOf("content/shapes/es/all.json", 1)}; }},
-        // The guitar's sound, then its name.
+        // The guitar's sound (its button clicks), then its name.
         TouchCase{"MusicEnglish",
                   "LearnMusic",
                   "en",
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                       const Json guitar = PackRecord(
                           PackRecord("content/instruments/en/all.json")["sceneObjectsData"][1]);
-                      return Lines{guitar["audioObject"], guitar["audioName"]};
+                      return Lines{"effects/click.ogg", guitar["audioObject"], guitar["audioName"]};
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 

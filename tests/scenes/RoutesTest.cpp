@@ -1,5 +1,6 @@
 // Every route of the map, played from the start as a child plays it: the real executable from
 // the boot scene, headless, with scripted taps, read back through its trace.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ TEST_P(Routes, FromTheStartToTheScreenBackToItsMenuAndHomeFromBothInTheLanguageC
                                    menu, screen, "MainMenu"}));
     EXPECT_EQ(run.Problems(), Lines{});
     EXPECT_EQ(run.WrittenElsewhere(), Lines{});
+    // Every tap is answered within a tenth of a second of its release.
+    for (const TapAnswer& a : run.TapAnswers()) {
+        EXPECT_GE(a.after, 0) << "nothing answered the tap at " << a.at;
+        EXPECT_LE(a.after, 0.1) << "the tap at " << a.at;
+        std::printf("tap answer %s %.3f %.0f ms\n", r.screen, a.at, a.after * 1000);
+    }
 
     // A voice tells the child what to do within two seconds of each arrival.
     for (const json& arrival : run.Events("scene_loaded", "scene", screen)) {

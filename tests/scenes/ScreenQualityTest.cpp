@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiService.h"
+#include "game/core/Game.h"
 #include "tests/support/HeadlessRun.h"
 #include "tests/support/TestWorld.h"
 
@@ -125,8 +127,11 @@ protected:
     std::map<std::string, double> texts;  // path and text: the smallest run's size
     Lines covered;                        // targets whose middle reaches something else
 
+    // Where Walk keeps what it finds.
+    std::map<std::string, Target>* into = &targets;
+
     void Keep(const std::string& path, const Box& box, double needed, bool shown = true) {
-        Target& t = targets[path];
+        Target& t = (*into)[path];
         t.shown = shown;
         t.path = path;
         t.side = std::max(t.side, box.Side());
@@ -320,6 +325,7 @@ double Settled(const std::string& screen) {
 
 constexpr int kAnswerFrames = 6;  // a tenth of a second at 60 frames a second
 constexpr int kPress = 6;         // how long a tap holds
+constexpr int kLeaving = 150;     // a card says its name before its screen comes
 constexpr int kWatchedFrames = 60;
 
 struct Answer {
@@ -342,33 +348,57 @@ protected:
     }
 };
 
+// What a touch may change for the touches after it: the scenes, the language, and where the
+// targets stand.
+std::string State(TestWorld& t, const std::map<std::string, Target>& targets) {
+    std::string state = std::to_string(static_cast<int>(Tumbalo::NewClass::Game::LanguageIndex()));
+    for (const engine::Scene* scene : t.world.LoadedScenes())
+        state += " " + scene->Name();
+    for (const auto& [path, target] : targets)
+        if (target.shown)
+            state += " " + path + "@" + std::to_string(std::lround(target.at.x / 10)) + "," +
+                     std::to_string(std::lround(target.at.y / 10));
+    return state;
+}
+
 TEST_P(ScreenAnswers, EveryTouchTargetAnswersWithASoundAndAVisibleChangeWithinATenthOfASecond) {
     const std::string screen = GetParam();
+    const bool alphabet = screen == "LearnAlphabet" || screen == "LearnVowels";
     std::vector<Frame> alone;
+    std::map<std::string, Target> later;  // the targets a while on, left alone
+    std::string untouched;
     {
         auto t = Start(screen);
-        Walk(*t, screen == "LearnAlphabet" || screen == "LearnVowels");
-        for (int k = 0; k < kPress + kWatchedFrames; ++k) {
+        Walk(*t, alphabet);
+        for (int k = 0; k < kPress + kLeaving; ++k) {
             t->Step();
             alone.push_back(Record(*t));
         }
+        into = &later;
+        Walk(*t, alphabet);
+        into = &targets;
+        untouched = State(*t, later);
     }
     std::vector<double> seen, heard;
-    int touched = 0;
+    // Targets that stay where they are and leave the screen as it is, to be touched one after
+    // another in the real game; then the first that changes the screen.
+    Script taps;
+    double at = Settled(screen);
+    std::string changing;
     for (const auto& [path, target] : targets) {
         if (!target.shown) continue;
-        ++touched;
         // A tap as a finger makes it: down, and up a tenth of a second later. What a press
         // starts (a thing picked up) answers from the press; a button, from the release.
         auto t = Start(screen);
         engine::Input& input = t->world.GetService<engine::Input>();
         input.Press(target.at);
         Answer answer;
-        for (int k = 0; k < kPress + kWatchedFrames && (answer.seen < 0 || answer.heard < 0); ++k) {
+        for (int k = 0; k < kPress + kLeaving; ++k) {
             if (k == kPress) input.Release(target.at);
             t->Step();
             const Frame f = Record(*t);
             const int after = std::max(0, k - kPress);
+            if (after >= kWatchedFrames) continue;
             if (answer.seen < 0 && f.shown != alone[k].shown) answer.seen = after;
             if (answer.heard < 0 && f.started != alone[k].started) answer.heard = after;
         }
@@ -378,12 +408,51 @@ TEST_P(ScreenAnswers, EveryTouchTargetAnswersWithASoundAndAVisibleChangeWithinAT
             << screen << ": " << path << " says nothing until frame " << answer.heard;
         if (answer.seen >= 0) seen.push_back(answer.seen * 1000.0 / 60);
         if (answer.heard >= 0) heard.push_back(answer.heard * 1000.0 / 60);
+
+        std::map<std::string, Target> touched;
+        into = &touched;
+        Walk(*t, alphabet);
+        into = &targets;
+        const auto still = later.find(path);
+        const bool moves =
+            still == later.end() ||
+            std::hypot(still->second.at.x - target.at.x, still->second.at.y - target.at.y) > 10;
+        if (moves) continue;
+        if (State(*t, touched) != untouched) {
+            if (changing.empty()) changing = path;
+            continue;
+        }
+        taps.Tap(at, {target.at.x, 1080 - target.at.y});
+        at += 1.0;
+    }
+    if (!changing.empty()) {
+        const Target& target = targets[changing];
+        taps.Tap(at, {target.at.x, 1080 - target.at.y});
+        at += 1.0;
     }
     auto worst = [](const std::vector<double>& v) {
         return v.empty() ? -1.0 : *std::max_element(v.begin(), v.end());
     };
-    std::printf("%s: %d targets touched; the slowest visible answer %.0f ms, audible %.0f ms\n",
-                screen.c_str(), touched, worst(seen), worst(heard));
+    std::printf("%s: %zu targets touched; the slowest visible answer %.0f ms, audible %.0f ms\n",
+                screen.c_str(), seen.size(), worst(seen), worst(heard));
+
+    // The same touches in the real game, one after another, read from its trace: each heard
+    // within a tenth of a second of its release, unless the screen is telling the child
+    // something then (a touch in a celebration waits for the next question).
+    if (taps.Empty()) return;
+    const HeadlessRun run =
+        RunHeadless("--scene " + screen + " --lang es --seed 1 --every 1000 --seconds " +
+                        std::to_string(at + 0.5),
+                    taps);
+    ASSERT_EQ(run.status, 0) << run.folder;
+    for (const TapAnswer& a : run.TapAnswers()) {
+        const bool answered = a.after >= 0 && a.after <= 0.1;
+        EXPECT_TRUE(answered || run.Telling(a.at, 1.0))
+            << screen << ": nothing answered the tap at " << a.at << " on (" << a.where.x << ", "
+            << a.where.y << ") for " << a.after << " s, and nothing was said";
+        if (answered)
+            std::printf("tap answer %s %.3f %.0f ms\n", screen.c_str(), a.at, a.after * 1000);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, ScreenAnswers, ::testing::ValuesIn(ListedScenes()),

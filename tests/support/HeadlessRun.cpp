@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,44 @@ Lines HeadlessRun::Problems() const {
     return problems;
 }
 
+std::vector<TapAnswer> HeadlessRun::TapAnswers() const {
+    std::vector<TapAnswer> answers;
+    for (const nlohmann::json& action : script.Actions()) {
+        if (!action.contains("tap")) continue;
+        // A scripted tap lets go a tenth of a second after it touches. What the touch starts
+        // (a thing picked up) answers before that: at once.
+        const double touched = action["at"].get<double>();
+        TapAnswer a{touched + 0.1,
+                    {action["tap"][0].get<double>(), action["tap"][1].get<double>()}};
+        for (const auto& line : trace) {
+            const std::string event = line.value("event", "");
+            if (event != "clip_started" && event != "text") continue;
+            if (line["time"].get<double>() < touched - 1e-6) continue;
+            const double after = line["time"].get<double>() - a.at;
+            if (after <= 1.0) a.after = std::max(0.0, after);
+            break;
+        }
+        answers.push_back(a);
+    }
+    return answers;
+}
+
+bool HeadlessRun::Telling(double time, double within) const {
+    std::map<std::string, double> playing;  // source: when its voice started
+    for (const auto& line : trace) {
+        const double t = line["time"].get<double>();
+        const std::string event = line.value("event", "");
+        if (t > time + within) break;
+        if (event == "clip_started" && line.value("clip", "").starts_with("voice/")) {
+            if (t > time - 1e-6) return true;
+            playing[line.value("source", "")] = t;
+        } else if (event == "clip_stopped" && t < time) {
+            playing.erase(line.value("source", ""));
+        }
+    }
+    return !playing.empty();
+}
+
 Lines HeadlessRun::WrittenElsewhere() const {
     Lines written;
     for (const char* place : {"home", "cwd"}) {
@@ -175,6 +214,7 @@ HeadlessRun RunHeadless(const std::string& arguments, const Script& script,
                         const std::string& part) {
     HeadlessRun run;
     run.folder = TestFolder(part);
+    run.script = script;
     const std::string home = (run.folder / "home").string(), cwd = (run.folder / "cwd").string();
     std::filesystem::create_directories(home);
     std::filesystem::create_directories(cwd);

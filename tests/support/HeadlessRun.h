@@ -74,11 +74,21 @@ private:
     std::vector<std::uint8_t> rgba;
 };
 
+// How soon the game answered one tap: from the tap's release (when a button acts) to the first
+// clip started or label text changed after the touch, in seconds (0 for what the touch itself
+// started); negative when nothing came within the second.
+struct TapAnswer {
+    double at = 0;
+    Point where;
+    double after = -1;
+};
+
 // One run: its exit status, its trace and its screenshots, in a folder of the test's own.
 struct HeadlessRun {
     int status = -1;
     std::filesystem::path folder;
     std::vector<nlohmann::json> trace;
+    Script script;  // what it was played with
 
     // The trace lines of one event, in order.
     std::vector<nlohmann::json> Events(std::string_view event) const;
@@ -105,6 +115,11 @@ struct HeadlessRun {
     std::vector<nlohmann::json> Logged(std::string_view text) const;
     // Every warning and error logged and every data diagnostic: a clean run has none.
     Lines Problems() const;
+    // The answer to each tap of the script, in order.
+    std::vector<TapAnswer> TapAnswers() const;
+    // Whether a voice is telling the child something at `time` or begins to within `within`
+    // seconds after it.
+    bool Telling(double time, double within) const;
 
     // The files the run left in its home and working folders (the run is given empty ones):
     // the game keeps nothing between runs.
