@@ -259,10 +259,16 @@ TEST_P(ScreenQuality, EveryTouchTargetAndEveryTextIsBigEnoughOnTheReferenceScree
         EXPECT_GE(target.side, target.needed) << screen << ": " << path;
         if (target.side < smallest) smallest = target.side, smallestPath = path;
     }
-    for (const auto& [text, size] : texts)
+    double smallestText = std::numeric_limits<double>::max();
+    std::string smallestTextPath;
+    for (const auto& [text, size] : texts) {
         EXPECT_GE(size, kText) << screen << ": " << text;
-    std::printf("%s: %zu targets, the smallest %.0f px (%s); %zu texts\n", screen.c_str(),
-                targets.size(), smallest, smallestPath.c_str(), texts.size());
+        if (size < smallestText) smallestText = size, smallestTextPath = text;
+    }
+    std::printf(
+        "%s: %zu targets, the smallest %.0f px (%s); %zu texts, the smallest %.0f px (%s)\n",
+        screen.c_str(), targets.size(), smallest, smallestPath.c_str(), texts.size(), smallestText,
+        smallestTextPath.c_str());
     if (std::getenv("TUMBALO_LIST_TARGETS"))
         for (const auto& [path, target] : targets)
             std::printf("  %4.0f (needs %3.0f) %s\n", target.side, target.needed, path.c_str());
