@@ -146,6 +146,14 @@ std::vector<TapAnswer> HeadlessRun::TapAnswers() const {
         const double touched = action["at"].get<double>();
         TapAnswer a{touched + 0.1,
                     {action["tap"][0].get<double>(), action["tap"][1].get<double>()}};
+        // The release as the game took it, in the frame that handled it, when the trace says.
+        for (const auto& line : Events("input")) {
+            const std::string kind = line.value("action", "");
+            if ((kind == "release" || kind == "tap") && line["time"].get<double>() >= a.at - 1e-6) {
+                a.at = line["time"].get<double>();
+                break;
+            }
+        }
         for (const auto& line : trace) {
             const std::string event = line.value("event", "");
             if (event != "clip_started" && event != "text") continue;
