@@ -8,6 +8,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/render/TextPlacement.h"
 
 namespace engine {
 namespace {
@@ -301,46 +302,13 @@ void WebDrawer::DrawQuad(const engine::DrawQuad& quad) {
 }
 
 void WebDrawer::DrawTextItem(const DrawText& item) {
-    const Vector2 bl = item.quad.corners[0], tl = item.quad.corners[1], tr = item.quad.corners[2];
-    const float boxWidth = std::fabs(tr.x - tl.x), boxHeight = std::fabs(tl.y - bl.y);
-    const WebText::Block block = text.Render(item, static_cast<int>(std::lround(boxWidth)));
+    const WebText::Block block = text.Render(item, TextWrapWidth(item));
     if (!block.texture) return;
-    const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
-    float x = bl.x, top = tl.y;
-    switch (item.alignment) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
-            x = bl.x + (boxWidth - w) * 0.5f;
-            break;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            x = bl.x + boxWidth - w;
-            break;
-        default:
-            break;
-    }
-    switch (item.alignment) {
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight:
-            top = bl.y + (boxHeight + h) * 0.5f;
-            break;
-        case TextAlignment::LowerLeft:
-        case TextAlignment::LowerCenter:
-        case TextAlignment::LowerRight:
-            top = bl.y + h;
-            break;
-        default:
-            break;
-    }
-    // Whole pixels, as the desktop places text, so glyphs stay sharp.
-    x = std::round(x);
-    top = std::round(top);
-    const Vector2 corners[4] = {{x, top - h}, {x, top}, {x + w, top}, {x + w, top - h}};
+    // Laid out as at rest, drawn where the label's rectangle is placed (scaled, turned).
+    const ScreenQuad placed =
+        PlaceTextBlock(item, static_cast<float>(block.width), static_cast<float>(block.height));
     const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
-    Add({block.texture, BlendMode::Alpha, false}, corners, u, v, Color{1, 1, 1, 1});
+    Add({block.texture, BlendMode::Alpha, false}, placed.corners, u, v, Color{1, 1, 1, 1});
 }
 
 }  // namespace engine
