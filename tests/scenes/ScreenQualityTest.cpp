@@ -24,6 +24,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/sdl/SdlTextMetrics.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -226,8 +227,7 @@ protected:
                 continue;
             const double scale = std::abs(o.GetTransform().LossyScale().y);
             double smallest = std::numeric_limits<double>::max();
-            for (const engine::TextRun& run :
-                 engine::ParseRichText(text->GetText(), text->color, text->FontSize()))
+            for (const engine::TextRun& run : text->Runs())  // at the size shown (best fit too)
                 if (run.text.find_first_not_of(" \n") != std::string::npos)
                     smallest = std::min(smallest, run.size * scale);
             double& kept = texts[o.Path() + " \"" + engine::StripRichText(text->GetText()) + "\""];
@@ -240,6 +240,9 @@ TEST_P(ScreenQuality, EveryTouchTargetAndEveryTextIsBigEnoughOnTheReferenceScree
     const std::string screen = GetParam();
     for (const auto language : {engine::SystemLanguage::Spanish, engine::SystemLanguage::English}) {
         TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+        // The real font's measures: a label that fits its box by shrinking is seen at that size.
+        t.world.GetService<engine::UiService>().SetTextMetrics(
+            std::make_unique<engine::SdlTextMetrics>(t.world.Assets()));
         t.world.GetService<engine::Device>().SetLanguageOverride(language);
         ASSERT_NE(t.LoadListedScene(screen), nullptr);
         const bool alphabet = screen == "LearnAlphabet" || screen == "LearnVowels";
