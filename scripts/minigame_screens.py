@@ -489,8 +489,10 @@ def colouring_scene():
                          "eventWin": [call("#celebration/Name", None, "SetActive", True)]}],
          "children": drawings},
         "A tap anywhere hands the region under the finger to the painter; its splashes take turns.",
-        "A tap on a region that paints nothing (no colour picked yet, or another colour) brings the",
-        "hint at once: the instruction said again and the palette bouncing.",
+        "A tap on a region that paints nothing (no colour picked yet, or a region already painted)",
+        "brings the hint at once: the instruction said again and the palette bouncing. A tap with",
+        "another colour than the region's shows the red tick on the colour in hand instead, with",
+        "the gentle \"no\" and that colour's name, and the palette bounces.",
         {"name": "Hint", "id": "hint", "active": False, "components": [
             {"type": NC + "CallbackDelay", "time": 0.05, "Event": [
                 call("#voice", NC + "TranslateMeSound", "PlaySelectedClip"),
@@ -498,9 +500,15 @@ def colouring_scene():
                 call("#hint", None, "SetActive", False)]}]},
         {"name": "Painter", "id": "painter", "components": [
             {"type": "AudioSource"},
-            {"type": COLOR + "PaintController", "inkParticle": "#ink", "audioSource": "."},
+            {"type": COLOR + "PaintController", "inkParticle": "#ink", "audioSource": ".",
+             "wrongColorEvent": [
+                 call("#hint", None, "SetActive", False),
+                 call("#wrong", None, "SetActive", False), call("#wrong", None, "SetActive", True),
+                 call("#painter", COLOR + "PaintController", "SetAndPlayAudio"),
+                 call("#column", NC + "ScaleAnimation", "PunchScale", [0.06, 0.06, 0], 0.4, 4, 0.5)]},
             {"type": COLOR + "PaintControllerListener",
-             "SetDataEvent": [call("#ring", None, "SetActive", True),
+             "SetDataEvent": [call("#wrong", None, "SetActive", False),
+                              call("#ring", None, "SetActive", True),
                               call("#marker", NC + "ScaleAnimation", "PunchScale", [0.15, 0.15, 0], 0.3, 4, 0.5)]},
             {"type": "Tumbalo::NewClass::Events::Utils::TapV2",
              "TapEvent": [call("#hint", None, "SetActive", False), call("#hint", None, "SetActive", True),
@@ -536,7 +544,15 @@ def colouring_scene():
                                    "keepScaling": True, "isScaling": True}],
                    "children": [{"name": "Ring", "id": "ring", "active": False,
                                  "rect": {"anchored": [0, 22], "size": [184, 184]},
-                                 "components": [{"type": "Image", "sprite": "ui/selection_ring.png", "raycastTarget": False}]}]},
+                                 "components": [{"type": "Image", "sprite": "ui/selection_ring.png", "raycastTarget": False}],
+                                 # Heard as it shows; gone after a little over a second.
+                                 "children": [{"name": "Wrong", "id": "wrong", "active": False,
+                                               "rect": {"anchor": [1, 1], "anchored": [-10, -10], "size": [110, 110]},
+                                               "components": [
+                                                   {"type": "Image", "sprite": "ui/tick_red.png", "raycastTarget": False},
+                                                   {"type": "AudioSource", "clip": "effects/wrong.ogg", "playOnAwake": True},
+                                                   {"type": NC + "CallbackDelay", "time": 1.2,
+                                                    "Event": [call(".", None, "SetActive", False)]}]}]}]},
                   *cells]},
              {"name": "CoverTop", "rect": {"anchor": [0, 1], "pivot": [0, 1], "anchored": [0, 0], "size": [430, -grid_top]},
               "components": [{"type": "Image", "color": "#FFF8EC", "raycastTarget": False}]},

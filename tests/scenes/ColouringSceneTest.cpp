@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -223,8 +224,8 @@ TEST_F(ColouringScene, TheMiniGamesAreReachedFromThePlayMenuAndLeadBackAndHome) 
     EXPECT_EQ(run.Problems(), Lines{});
 }
 
-// In the scene itself: a wrong colour paints nothing, and the palette's names, the title and the
-// voices follow the toggle at once.
+// In the scene itself: a wrong colour paints nothing but is told, gently, and the palette's names,
+// the title and the voices follow the toggle at once.
 TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoicesAtOnce) {
     const auto house = Regions("Casa");
     engine::Input& input = t.world.GetService<engine::Input>();
@@ -235,13 +236,25 @@ TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoi
     const Region& wall = house[1];
     ASSERT_EQ(wall.name, "Pared");
     tap(Button(1));  // azul
+    engine::AudioService& audio = t.world.GetService<engine::AudioService>();
+    audio.ClearRecord();
     tap(wall.at);
     auto* pared =
         t.world.FindActiveObject("Drawings")->FindChild("Casa/Pared")->GetComponent<DrawElement>();
     EXPECT_TRUE(pared->CanCallEvent());
-    // A colour the region does not take paints nothing: the instruction is said again at once.
+    // A colour the region does not take paints nothing: the red tick on the colour in hand, the
+    // "no" and the colour's name, in the tap's frame; the instruction is not said over them.
+    Lines heard;
+    for (const engine::PlaybackEntry& e : audio.Record())
+        if (e.change == engine::PlaybackChange::Started) heard.push_back(e.clip);
+    EXPECT_EQ(heard, (Lines{"effects/wrong.ogg", "voice/es/colour/azul.ogg"}));
+    const engine::SceneObject& tick = t.Find("Wrong");
+    EXPECT_TRUE(tick.ActiveInHierarchy());
+    EXPECT_EQ(tick.Parent()->Name(), "Ring");
     t.Step(4);
-    EXPECT_EQ(t.LogLines(), (Lines{"colouring", "colouring"}));
+    EXPECT_EQ(t.LogLines(), (Lines{"colouring"}));
+    t.Advance(1.3);
+    EXPECT_FALSE(tick.ActiveSelf());
 
     auto label = [&](int colour) {
         return t.world.FindActiveObject("Canvas")
@@ -259,8 +272,7 @@ TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoi
     tap(Button(0));  // rojo, said in English
     tap(wall.at);
     EXPECT_FALSE(pared->CanCallEvent());
-    EXPECT_EQ(t.LogLines(),
-              (Lines{"colouring", "colouring", "game event language_changed: en", "colouring"}));
+    EXPECT_EQ(t.LogLines(), (Lines{"colouring", "game event language_changed: en", "colouring"}));
 
     // Once the voices and the splash are over, the screen asks for no frames at all.
     EXPECT_TRUE(t.world.HasScheduledWork());

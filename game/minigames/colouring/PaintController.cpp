@@ -53,7 +53,11 @@ void PaintController::CallObjectTapEvent(engine::Ref<engine::SceneObject> drawOb
         return;
     }
     DrawElement* region = drawObject->GetComponent<DrawElement>();
-    if (!region || colorData[0]->Text() != region->ColorID() || !region->CanCallEvent()) return;
+    if (!region || !region->CanCallEvent()) return;
+    if (colorData[0]->Text() != region->ColorID()) {
+        wrongColorEvent.Invoke();
+        return;
+    }
     region->CallSetColorEvent();
     if (const ColorData* colour = CurrentColour("CallObjectTapEvent")) {
         if (auto* voice = drawObject->GetComponent<engine::AudioSource>()) {
@@ -103,6 +107,7 @@ void PaintController::Describe(engine::TypeBuilder<PaintController>& t) {
         .Field("colorData", &P::colorData)
         .Field("audioSource", &P::audioSource)
         .Field("indexParticle", &P::indexParticle)
+        .Field("wrongColorEvent", &P::wrongColorEvent)
         .Operation("GetColorData", &P::GetColorData)
         .Operation("SetAndPlayAudio", &P::SetAndPlayAudio)
         .Operation("CallObjectTapEvent", &P::CallObjectTapEvent);

@@ -64,6 +64,7 @@ void DragAndDropController::Drop() {
     tweens.Move(self, back, kGlideSeconds).OnComplete(*this, [this, back] {
         GetTransform().SetPosition(back);
     });
+    DropEventIncorrect.Invoke();
 }
 
 void DragAndDropController::Land(engine::Ref<CounterController> counter,
@@ -84,6 +85,7 @@ void DragAndDropController::Describe(engine::TypeBuilder<DragAndDropController>&
     using D = DragAndDropController;
     t.Field("target", &D::target)
         .Field("DropEventCorrect", &D::DropEventCorrect)
+        .Field("DropEventIncorrect", &D::DropEventIncorrect)
         .Field("dropped", &D::dropped)
         .Field("initialPositionObject", &D::initialPositionObject)
         .Field("initialPositionMouse", &D::initialPositionMouse)

@@ -112,7 +112,9 @@ protected:
           { "name": "Controller", "id": "controller", "components": [
               { "type": "AudioSource" },
               { "type": "Tumbalo::NewClass::ColorMiniGame::PaintController", "inkParticle": "#ink",
-                "audioSource": "." } ] },
+                "audioSource": ".", "wrongColorEvent": [
+                    { "target": "#log", "component": "Test::EventLog", "call": "Hit",
+                      "args": ["wrong colour"] } ] } ] },
           { "name": "Ink", "id": "ink", "transform": { "position": [0, 5, 0] }, "children": [ )" +
                     ink + R"( ] },
           { "name": "Listener", "id": "listener", "components": [
@@ -193,6 +195,7 @@ struct TapCase {
     const char* language;
     const char* tapped;
     bool paints;
+    bool wrong;  // a colour picked, on a region that wants another
 };
 
 void PrintTo(const TapCase& c, std::ostream* out) {
@@ -221,19 +224,21 @@ TEST_P(TapOnRegion, OnlyTheRegionsOwnSpanishColourNamePaintsItWhateverTheLanguag
         EXPECT_EQ(Splashes(), Lines{});
     }
     EXPECT_EQ(Shown("Blue"), Color::White());
+    EXPECT_EQ(Take().size(), c.wrong ? 1u : 0u);
     EXPECT_EQ(t.LogLines(), Lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, TapOnRegion,
-    ::testing::Values(TapCase{"RightColour", "rojo", "red", "Spanish", "Red", true},
-                      TapCase{"RightColourInEnglish", "rojo", "red", "English", "Red", true},
+    ::testing::Values(TapCase{"RightColour", "rojo", "red", "Spanish", "Red", true, false},
+                      TapCase{"RightColourInEnglish", "rojo", "red", "English", "Red", true, false},
                       // The English name is only what is said.
-                      TapCase{"EnglishNameAsIdentifier", "red", "rojo", "English", "Red", false},
-                      TapCase{"OtherColour", "azul", "blue", "Spanish", "Red", false},
-                      TapCase{"NothingPicked", "", "", "Spanish", "Red", false},
-                      TapCase{"NotARegion", "rojo", "red", "Spanish", "Plain", false},
-                      TapCase{"CaseDiffers", "Rojo", "red", "Spanish", "Red", false}),
+                      TapCase{"EnglishNameAsIdentifier", "red", "rojo", "English", "Red", false,
+                              true},
+                      TapCase{"OtherColour", "azul", "blue", "Spanish", "Red", false, true},
+                      TapCase{"NothingPicked", "", "", "Spanish", "Red", false, false},
+                      TapCase{"NotARegion", "rojo", "red", "Spanish", "Plain", false, false},
+                      TapCase{"CaseDiffers", "Rojo", "red", "Spanish", "Red", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintingTest, APaintedRegionTappedAgainSaysNothingAndShowsNoSplash) {
@@ -243,8 +248,12 @@ TEST_F(PaintingTest, APaintedRegionTappedAgainSaysNothingAndShowsNoSplash) {
     Started();
     t.Find("Ink1").SetActive(false);
     Tap("Red");
+    // Nor is a painted region a wrong one for another colour.
+    Pick("azul", "blue");
+    Tap("Red");
     EXPECT_EQ(Started(), Lines{});
     EXPECT_EQ(Splashes(), Lines{});
+    EXPECT_EQ(Take(), Lines{});
     EXPECT_EQ(Controller().indexParticle, 1);
 }
 
