@@ -547,7 +547,7 @@ def colouring_scene():
                                  "components": [{"type": "Image", "sprite": "ui/selection_ring.png", "raycastTarget": False}],
                                  # Heard as it shows; gone after a little over a second.
                                  "children": [{"name": "Wrong", "id": "wrong", "active": False,
-                                               "rect": {"anchor": [1, 1], "anchored": [-10, -10], "size": [110, 110]},
+                                               "rect": {"anchor": [1, 1], "anchored": [-24, -24], "size": [100, 100]},
                                                "components": [
                                                    {"type": "Image", "sprite": "ui/tick_red.png", "raycastTarget": False},
                                                    {"type": "AudioSource", "clip": "effects/wrong.ogg", "playOnAwake": True},

@@ -219,7 +219,10 @@ TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoun
     Lines voice, warnings;
     std::vector<double> wins, instructions, wonEvents;
     std::map<std::string, int> pickedUp;  // the animals' names said at a pick-up
+    Lines refused;                        // the red ticks, by object
+    double released = -1;
     for (const Json& line : played.trace) {
+        if (line["event"] == "input" && line["action"] == "release") released = line["time"];
         if (line["event"] == "log" && line["level"] != "debug")
             warnings.push_back(line["text"].get<std::string>());
         if (line["event"] == "game_event" && line["name"] == "activity_won") {
@@ -237,7 +240,15 @@ TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoun
         if (source == "/Fanfare") wins.push_back(time);
         if (source.rfind("/Say/", 0) == 0) instructions.push_back(time);
         if (source.rfind("/Animals/", 0) == 0 && clip.rfind("voice/", 0) == 0) ++pickedUp[source];
+        if (clip == "effects/wrong.ogg") {
+            refused.push_back(source.substr(0, source.find('/', 1)));
+            EXPECT_LT(time - released, 0.1) << source << " told late";
+        }
     }
+    // An animal let go at another home is told at once; the basket and the bucket take all.
+    EXPECT_FALSE(refused.empty());
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), "/Animals"),
+              static_cast<std::ptrdiff_t>(refused.size()));
     EXPECT_EQ(warnings, Lines{});
     const std::string c = "count_";
     EXPECT_EQ(voice,
