@@ -129,12 +129,18 @@ def bursts(position, order):
 
 
 def cheer():
-    """What every win does at once: a burst, the win sound, the praise and the banner."""
-    return [call("#stars", "ParticleSystem", "Play"),
+    """What every win does at once: a burst, the win sound, the praise and the banner; and the
+    local game event of the win, from the celebration's own GameEvent (see won())."""
+    return [call("#celebration", NC + "GameEvent", "Raise"),
+            call("#stars", "ParticleSystem", "Play"),
             call("#confetti", "ParticleSystem", "Play"),
             call("#winSound", "AudioSource", "Play"),
             call("#praise", NC + "TranslateMeSound", "PlaySelectedClip"),
             call("#banner", NC + "FadeOject", "Fade", 1, 0.3)]
+
+
+def won():
+    return {"type": NC + "GameEvent", "eventName": "activity_won"}
 
 
 def header(lines):
@@ -254,6 +260,7 @@ def puzzle_scene():
         *bursts([BOARD[0], BOARD[1] + 1.0, 0], 40),
         "A win: the cheer, the word said after it, then a new puzzle by itself.",
         {"name": "Celebration", "id": "celebration", "active": False, "components": [
+            won(),
             {"type": NC + "CallBackInitializer",
              "Event": cheer() + [call("#board", NC + "ScaleAnimation", "PunchScale", [0.1, 0.1, 0], 0.6, 4, 0.5)]},
             {"type": NC + "CallbackDelay", "time": 1.0, "Event": [call("#wordVoice", "AudioSource", "Play")]}],
@@ -442,6 +449,12 @@ DRAWING_SCALE = 0.9
 CELL = 196                      # palette pitch in canvas pixels
 
 
+# After a finished drawing: its name once the praise is said, the next drawing 2.75 s after the
+# cheer, as the banner goes.
+NAME_SAID = 1.25
+NEXT_DRAWING = 1.5
+
+
 def colouring_scene():
     colours = read_colours()
     for d in DRAWINGS:
@@ -486,6 +499,7 @@ def colouring_scene():
         {"name": "Drawings", "transform": {"position": DRAWING_AT, "scale": DRAWING_SCALE},
          "components": [{"type": COLOR + "DrawLoader",
                          "drawCollections": [f"/Drawings/{d.capitalize()}" for d in DRAWINGS],
+                         "winDelay": NAME_SAID, "nextDrawDelay": NEXT_DRAWING,
                          "eventWin": [call("#celebration/Name", None, "SetActive", True)]}],
          "children": drawings},
         "A tap anywhere hands the region under the finger to the painter; its splashes take turns.",
@@ -516,9 +530,10 @@ def colouring_scene():
         {"name": "Ink", "id": "ink", "children": ink},
         {"name": "WinSound", "id": "winSound", "components": [{"type": "AudioSource", "clip": "effects/win.ogg"}]},
         *bursts([DRAWING_AT[0], DRAWING_AT[1] + 1.5, 0], 90),
-        "A finished drawing: the cheer at once, its name when the loader says so (3 s), and the",
-        "next drawing 5 s after that.",
+        "A finished drawing: the cheer at once, its name when the loader says so (after the praise),",
+        "and the next drawing by itself before three seconds are out.",
         {"name": "Celebration", "id": "celebration", "active": False, "components": [
+            won(),
             {"type": NC + "CallBackInitializer", "Event": cheer()},
             {"type": NC + "CallbackDelay", "time": 2.4, "Event": [call("#banner", NC + "FadeOject", "Fade", 0, 0.3)]}],
          "children": [{"name": "Name", "active": False, "components": [
@@ -526,7 +541,7 @@ def colouring_scene():
                  call(f"/Drawings/{d.capitalize()}/Name", NC + "TranslateMeSound", "PlaySelectedClip") for d in DRAWINGS] + [
                  call(f"/Drawings/{d.capitalize()}", NC + "ScaleAnimation", "PunchScale", [0.06, 0.06, 0], 0.6, 3, 0.5)
                  for d in DRAWINGS]},
-             {"type": NC + "CallbackDelay", "time": 5.2, "Event": [
+             {"type": NC + "CallbackDelay", "time": NEXT_DRAWING + 0.05, "Event": [
                  call("#celebration/Name", None, "SetActive", False),
                  call("#celebration", None, "SetActive", False)]}]}]},
         {"name": "Canvas", "rect": {},

@@ -160,14 +160,14 @@ HeadlessRun Play(const char* lang, double seconds, const Script& taps,
 }
 
 // The house, then the flower once it has come by itself; each region says its colour's name as
-// it takes it, each finished drawing is cheered and named.
+// it takes it, each finished drawing is cheered and named, and the next comes within three seconds.
 TEST_F(ColouringScene, ChildrenPaintOneDrawingAfterAnotherInSpanish) {
     const auto house = Regions("Casa"), flower = Regions("Flor");
     ASSERT_EQ(house.size(), 7u);
     Painting script;
     const double houseDone = script.Paint(1.5, house, [&](std::size_t c) { return Button(c); });
     const double flowerDone =
-        script.Paint(houseDone + 8.5, flower, [&](std::size_t c) { return Button(c); });
+        script.Paint(houseDone + 4.0, flower, [&](std::size_t c) { return Button(c); });
 
     const HeadlessRun run = Play("es", flowerDone + 4.0, script.taps);
     EXPECT_EQ(run.Problems(), Lines{});
@@ -177,12 +177,17 @@ TEST_F(ColouringScene, ChildrenPaintOneDrawingAfterAnotherInSpanish) {
     EXPECT_EQ(Clips(run, "effects/win.ogg").size(), 2u);
     EXPECT_EQ(Clips(run, "voice/es/title/drawing_"),
               (Lines{"voice/es/title/drawing_casa.ogg", "voice/es/title/drawing_flor.ogg"}));
-    // Each name 3 s after its cheer.
+    // Each name once the praise is said, each win a game event of its own.
     const std::vector<double> cheers = Starts(run, "effects/win.ogg");
     const std::vector<double> names = Starts(run, "voice/es/title/drawing_");
+    const std::vector<double> praise = Starts(run, "voice/es/title/wellDone.ogg");
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_NEAR(names[0] - cheers[0], 3.0, 0.05);
-    EXPECT_NEAR(names[1] - cheers[1], 3.0, 0.05);
+    ASSERT_EQ(praise.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(praise[k], cheers[k], 0.02);
+        EXPECT_NEAR(names[k] - cheers[k], 1.25, 0.05);
+    }
+    EXPECT_EQ(run.GameEvents("activity_won").size(), 2u);
 
     // On the screen: the house's regions in their colours once painted.
     const int shot = static_cast<int>(run.TimeOf("clip_started", "clip", "effects/win.ogg")) + 1;
@@ -193,6 +198,9 @@ TEST_F(ColouringScene, ChildrenPaintOneDrawingAfterAnotherInSpanish) {
     const Rgb wall = Pixel(run, shot, house[1].at);  // pared, red
     EXPECT_GT(wall.r, 180);
     EXPECT_LT(wall.g, 100);
+    // The flower stands on the easel by the third second after the cheer.
+    const Rgb later = run.ScreenshotAt(cheers[0] + 2.8).At(house[1].at.x, house[1].at.y);
+    EXPECT_FALSE(later.r > 180 && later.g < 100) << "the house is still shown";
 }
 
 TEST_F(ColouringScene, ADrawingIsPaintedInEnglishAndTheColourNamesAreEnglish) {

@@ -128,6 +128,7 @@ TEST_F(PuzzleScene, ChildrenSolveOnePictureAfterAnotherInBothLanguages) {
     EXPECT_EQ(Count(run, "effects/snap.ogg"), 27u);
     EXPECT_EQ(Count(run, "effects/whoosh.ogg"), 0u);
     EXPECT_EQ(Count(run, "effects/win.ogg"), 3u);
+    EXPECT_EQ(run.GameEvents("activity_won").size(), 3u);  // each win a local game event
     EXPECT_EQ(StartedBy(run, "/WordVoice"),
               (Lines{"voice/es/ardilla.ogg", "voice/es/aguila.ogg", "voice/en/ancla.ogg"}));
     EXPECT_EQ(StartedBy(run, "/Praise"),

@@ -33,9 +33,9 @@ void DrawLoader::LoadNextDraw() {
 }
 
 engine::FrameTask DrawLoader::LoadNextDrawTask() {
-    co_await engine::WaitForSeconds(3.0f);
+    co_await engine::WaitForSeconds(winDelay);
     eventWin.Invoke();
-    co_await engine::WaitForSeconds(5.0f);
+    co_await engine::WaitForSeconds(nextDrawDelay);
     LoadAnotherDraw();
 }
 
@@ -71,6 +71,8 @@ void DrawLoader::Describe(engine::TypeBuilder<DrawLoader>& t) {
     t.Field("drawCollections", &D::drawCollections)
         .Field("indexDraw", &D::indexDraw)
         .Field("eventWin", &D::eventWin)
+        .Field("winDelay", &D::winDelay)
+        .Field("nextDrawDelay", &D::nextDrawDelay)
         .Operation("LoadNextDraw", &D::LoadNextDraw)
         .Operation("LoadAnotherDraw", &D::LoadAnotherDraw);
 }

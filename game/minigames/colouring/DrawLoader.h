@@ -18,11 +18,14 @@ class DrawGroup;
 
 // Shows the drawings one at a time, from the first at every activation; a completed drawing
 // asks for the next, which comes 8 seconds later (`eventWin` after 3), the first after the last.
+// A scene whose celebration is shorter sets the two waits to match it.
 class DrawLoader : public engine::SceneComponent {
 public:
     std::vector<engine::Ref<DrawGroup>> drawCollections;
     int indexDraw = -1;
     engine::ConfigurableEvent<> eventWin;
+    float winDelay = 3.0f;       // from the request to `eventWin`
+    float nextDrawDelay = 5.0f;  // from `eventWin` to the next drawing
 
     void LoadNextDraw();
     void LoadAnotherDraw();
