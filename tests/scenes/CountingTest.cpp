@@ -199,11 +199,22 @@ protected:
         for (std::size_t k = 0; k < rounds[2].counters.size(); ++k)
             Sweep(script, 21.0 + 2.5 * static_cast<double>(k), rounds[2],
                   rounds[2].counters[k].second);
+        for (const Json& action : script.Actions())
+            if (action.contains("release")) releases.push_back(action["at"]);
         HeadlessRun run = RunHeadless(
             "--scene Counting --seconds 33 --every 0.5 --seed 7 --lang " + Lang(), script);
         EXPECT_EQ(run.status, 0) << run.folder;
         return run;
     }
+    // The script's releases, in order: when the game took each finger off.
+    double ReleaseBefore(double time) const {
+        double last = -1;
+        for (const double at : releases)
+            if (at <= time) last = at;
+        return last;
+    }
+
+    std::vector<double> releases;
 };
 
 // The colour at a reference-screen pixel of the screenshot taken at `time`.
@@ -220,9 +231,7 @@ TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoun
     std::vector<double> wins, instructions, wonEvents;
     std::map<std::string, int> pickedUp;  // the animals' names said at a pick-up
     Lines refused;                        // the red ticks, by object
-    double released = -1;
     for (const Json& line : played.trace) {
-        if (line["event"] == "input" && line["action"] == "release") released = line["time"];
         if (line["event"] == "log" && line["level"] != "debug")
             warnings.push_back(line["text"].get<std::string>());
         if (line["event"] == "game_event" && line["name"] == "activity_won") {
@@ -242,7 +251,7 @@ TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoun
         if (source.rfind("/Animals/", 0) == 0 && clip.rfind("voice/", 0) == 0) ++pickedUp[source];
         if (clip == "effects/wrong.ogg") {
             refused.push_back(source.substr(0, source.find('/', 1)));
-            EXPECT_LT(time - released, 0.1) << source << " told late";
+            EXPECT_LT(time - ReleaseBefore(time), 0.1) << source << " told late";
         }
     }
     // An animal let go at another home is told at once; the basket and the bucket take all.
