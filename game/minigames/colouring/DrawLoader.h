@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/tasks/FrameTask.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 template <class T>
@@ -43,6 +44,7 @@ private:
     // next one that can be painted, with one warning, so the screen never waits on it. Returns
     // the drawing shown, or -1.
     int Show(int index);
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::ColorMiniGame

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class AudioSource;
@@ -41,6 +42,9 @@ private:
     // The picked colour in the current language, or nothing (one warning) when it has none.
     const ColorData* CurrentColour(const char* operation) const;
     bool warnedNoCamera = false;
+
+private:
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::ColorMiniGame

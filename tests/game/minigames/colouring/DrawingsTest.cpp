@@ -68,13 +68,15 @@ protected:
         std::string list;
         for (const std::string& d : drawings)
             list += std::string(list.empty() ? "" : ", ") + "\"" + d + "\"";
-        t.LoadScene(R"({ "objects": [
+        const std::string scene = R"({ "objects": [
           { "name": "Log", "id": "log", "components": [ { "type": "Test::EventLog" } ] },
           { "name": "Loader", "components": [ { "type": "Tumbalo::NewClass::ColorMiniGame::DrawLoader",
               "drawCollections": [ )" +
-                    list + R"( ], )" + loaderFields + R"( "eventWin": )" + Hit("win") +
-                    R"( } ] }, )" + objects + " ] }");
-        ASSERT_EQ(t.DiagnosticLines(), Lines{});
+                                  list + R"( ], )" + loaderFields + R"( "eventWin": )" +
+                                  Hit("win") + R"( } ] }, )" + objects + " ] }";
+        // The scene reads cleanly; what the drawings then find wrong is the test's to check.
+        ASSERT_EQ(t.ReadProblems(scene), Lines{});
+        t.LoadScene(scene);
     }
 
     DrawElement& RegionAt(const std::string& path) {
@@ -252,9 +254,9 @@ TEST_F(DrawingsTest, ADrawingWithoutRegionsIsReportedAndTheWalkGoesOnToOneThatCa
     Loader().LoadAnotherDraw();
     EXPECT_EQ(Shown(), Lines{"Draw1"});
     EXPECT_EQ(Loader().indexDraw, 2);
-    EXPECT_EQ(t.LogLines(),
-              Lines{"DrawLoader '/Loader': drawing 1 of 4 is missing or has no region; "
-                    "drawing 2 is shown instead"});
+    EXPECT_EQ(t.DiagnosticLines(),
+              Lines{"Test.json: /Loader: Tumbalo::NewClass::ColorMiniGame::DrawLoader: drawing 1 "
+                    "of 4 is missing or has no region; drawing 2 is shown instead"});
 }
 
 TEST_F(DrawingsTest, ALoaderWithNothingToPaintShowsNothingAndSaysSo) {
@@ -262,13 +264,14 @@ TEST_F(DrawingsTest, ALoaderWithNothingToPaintShowsNothingAndSaysSo) {
     t.Advance(1.1);
     Loader().LoadAnotherDraw();
     EXPECT_EQ(Shown(), Lines{});
-    EXPECT_EQ(t.LogLines(),
-              (Lines{"DrawGroup '/Empty': a drawing needs at least one region and its 0 group "
-                     "collections hold none; it cannot be painted",
-                     "DrawLoader '/Loader': none of its 1 drawings has a region to paint; nothing "
-                     "is shown",
-                     "DrawLoader '/Loader': none of its 1 drawings has a region to paint; nothing "
-                     "is shown"}));
+    // Once each, however often the loader meets it.
+    EXPECT_EQ(t.DiagnosticLines(),
+              (Lines{"Test.json: /Empty: Tumbalo::NewClass::ColorMiniGame::DrawGroup: a drawing "
+                     "needs at least one "
+                     "region and its 0 group collections hold none; it cannot be painted",
+                     "Test.json: /Loader: Tumbalo::NewClass::ColorMiniGame::DrawLoader: none of "
+                     "its 1 drawings has a "
+                     "region to paint; nothing is shown"}));
 }
 
 }  // namespace
