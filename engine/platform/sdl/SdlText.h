@@ -36,6 +36,10 @@ public:
 private:
     SDL_Renderer* renderer;
     SdlTextMetrics metrics;
+    // The largest block drawn, in pixels: the renderer's largest texture, and never more than
+    // a few screens.
+    int maxWidth = 8192;
+    int maxHeight = 8192;
     struct Cached {
         Block block;
         bool used;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
@@ -28,6 +29,10 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     bool PumpEvents(World& world);
+    // The screenshot key was pressed since the last call.
+    bool TakeScreenshotKey() { return std::exchange(screenshotKey, false); }
+    // A window on the screen (a headless run's hidden one does not count).
+    bool IsWindow() const { return !options.headless; }
     void Present(const DrawList& list);
     bool SaveScreenshot(const std::filesystem::path& file);
     void WaitForEvents(double seconds);
@@ -54,6 +59,7 @@ private:
     bool subsystemsOpen = false;
     unsigned subsystems = 0;
     int touchFinger = -1;
+    bool screenshotKey = false;
 };
 
 }  // namespace engine
