@@ -18,6 +18,8 @@ Options:
   --pack FILE       the content pack (or a folder of baked files), searched after the assets
                     folder (default: the one this build baked)
   --scene NAME      start with this scene instead of the first of the scene list
+  --scene-list FILE the scene list, an asset path (default scenes/index.json, the game's map;
+                    scenes/demo/index.json lists the engine's demo screens)
   --lang es|en      play in Spanish or English (default: the device's language)
   --seed N          seed the random source, for a repeatable run
   --window WxH      the window's size in pixels (default 1280x720)
@@ -96,6 +98,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(o.pack)) return fail("--pack needs a pack file or a folder");
         } else if (a == "--scene") {
             if (!value(o.scene)) return fail("--scene needs a scene name");
+        } else if (a == "--scene-list") {
+            if (!value(o.sceneList)) return fail("--scene-list needs an asset path");
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(v) || !ParseWhole(v, n))

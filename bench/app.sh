@@ -18,7 +18,7 @@ run_window() {
 
 echo "Start-up, exec to the first frame presented (headless showcase, 5 runs):"
 for i in 1 2 3 4 5; do
-    "$exe" --headless --scene Showcase --seconds 0.02 --screenshots "$out/s" --trace "$out/t$i.jsonl" >/dev/null 2>&1
+    "$exe" --headless --scene-list scenes/demo/index.json --scene Showcase --seconds 0.02 --screenshots "$out/s" --trace "$out/t$i.jsonl" >/dev/null 2>&1
     grep -o '"seconds_since_start":"[0-9.]*"' "$out/t$i.jsonl" | head -1 | cut -d'"' -f4
 done
 
@@ -39,7 +39,7 @@ awk -v a="$t10" -v b="$t30" -v hz="$hz" 'BEGIN { printf "  still screen CPU: %.2
 
 echo "Window, showcase (animating), 10 s (wall s, user s, system s, max resident KiB):"
 run_window /usr/bin/time -f "%e %U %S %M" -o "$out/show.time" \
-    "$exe" --scene Showcase --seconds 10 >/dev/null 2>&1 || true
+    "$exe" --scene-list scenes/demo/index.json --scene Showcase --seconds 10 >/dev/null 2>&1 || true
 read -r wall user sys rss < "$out/show.time"
 echo "  $wall $user $sys $rss"
 awk -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN { printf "  CPU: %.2f%% of one core\n", 100 * (u + s) / w }'

@@ -18,21 +18,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/legacy/Game.h"
-#include "tests/scenes/HeadlessRun.h"
-#include "tests/support/ShippedAssets.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
 namespace {
 
 using nlohmann::json;
-using Lines = std::vector<std::string>;
 namespace oc = Tumbalo::OldClass;
 
 // Where things stand on the quiz's screens, in reference-screen pixels from the top left.
-struct Point {
-    int x, y;
-};
 constexpr Point kVowels{500, 480}, kNumbers{960, 480}, kColours{1420, 480}, kSizes{730, 810},
     kShapes{1190, 810};
 constexpr Point kTiles[] = {{510, 700}, {960, 700}, {1410, 700}};
@@ -41,18 +36,18 @@ constexpr Point kMusic{760, 500}, kSound{1160, 500}, kClose{1390, 330};
 // The top of the middle tile, above its picture.
 constexpr Point kTileTop{960, 560};
 
-// The voice clips of a baked record list ("content/classic/en/vowel_a.json"): the baker's
-// account of a vowel's words, which the game itself does not read (so it is not packed).
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return json::parse(in, nullptr, true, true).dump();
+}
+
+// The voice clips of a baked record list ("content/classic/en/vowel_a.json").
 std::vector<std::string> VoicesOf(const std::string& list) {
-    const std::filesystem::path baked = TUMBALO_PACK_DIR;
-    auto read = [](const std::filesystem::path& path) {
-        std::ifstream in(path);
-        return json::parse(in, nullptr, true, true);
-    };
+    const std::filesystem::path pack = TUMBALO_PACK_DIR;
     std::vector<std::string> voices;
-    const json records = read(baked / list);
+    const json records = json::parse(Read(pack / list));
     for (const json& thing : records["sceneObjectsData"])
-        voices.push_back(read(baked / thing.get<std::string>())["audioName"]);
+        voices.push_back(json::parse(Read(pack / thing.get<std::string>()))["audioName"]);
     return voices;
 }
 
@@ -107,9 +102,9 @@ class ClassicQuizRound : public ::testing::TestWithParam<RoundCase> {};
 // one, whose word is what the title asked; the next question comes by itself.
 TEST_P(ClassicQuizRound, AChildPlaysARoundOfTheKindFromTheMenu) {
     const RoundCase& c = GetParam();
-    json taps = json::array({{{"at", 4.0}, {"tap", {c.card.x, c.card.y}}}});
+    Script taps = Script().Tap(4.0, c.card);
     for (int i = 0; i < 3; ++i)
-        taps.push_back({{"at", 11.0 + 1.2 * i}, {"tap", {kTiles[i].x, kTiles[i].y}}});
+        taps.Tap(11.0 + 1.2 * i, kTiles[i]);
     const HeadlessRun run = RunHeadless(
         std::string("--scene ClassicQuiz --seed 21 --seconds 21 --every 5 --lang ") + c.lang, taps);
     ASSERT_EQ(run.status, 0);
@@ -155,8 +150,8 @@ TEST_P(ClassicQuizRound, AChildPlaysARoundOfTheKindFromTheMenu) {
     EXPECT_NEAR(voice[next].time - tiles.back().time, 2.6 + 0.1 + 2.3 + 0.5, 0.1);
 
     // On screen: the tiles are out of sight while the rocket flies, then in.
-    const Rgb flying = PixelAt(run.ScreenshotAt(5.0), kTileTop.x, kTileTop.y);
-    const Rgb in = PixelAt(run.ScreenshotAt(10.0), kTileTop.x, kTileTop.y);
+    const Rgb flying = run.ScreenshotAt(5.0).At(kTileTop);
+    const Rgb in = run.ScreenshotAt(10.0).At(kTileTop);
     EXPECT_LT(flying.r + flying.g + flying.b, 3 * 200);
     EXPECT_GT(in.r + in.g + in.b, 3 * 240);
     for (const json& line : run.Events("log"))
@@ -183,7 +178,8 @@ protected:
         ASSERT_EQ(t.DiagnosticLines(), Lines{});
     }
     void Tap(Point p) {
-        t.world.GetService<engine::Input>().Tap({static_cast<float>(p.x), 1080.0f - p.y});
+        t.world.GetService<engine::Input>().Tap(
+            {static_cast<float>(p.x), static_cast<float>(1080 - p.y)});
         t.Step();
     }
     engine::SceneObject& At(const std::string& path) {
@@ -213,7 +209,7 @@ protected:
         return heard;
     }
 
-    TestWorld t{ShippedAssets()};
+    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
 };
 
 TEST_F(ClassicQuizScene, ThePlayMenusCardLeadsInAndTheQuizsMenuLeadsBackOrHome) {
