@@ -1,6 +1,8 @@
 // Every route of the map, played from the start as a child plays it: the real executable from
 // the boot scene, headless, with scripted taps, read back through its trace.
 #include <cstdio>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,31 +16,57 @@ namespace {
 
 using nlohmann::json;
 
-// Where the buttons stand, in reference-screen pixels from the top left.
-constexpr Point kIntro{960, 540};
-constexpr Point kLearn{420, 570}, kPractice{960, 570}, kPlay{1500, 570};
-constexpr Point kCorner{133, 133};   // home, on every screen but the main menu
-constexpr Point kBeside{327, 133};   // the second corner button, beside the first
-constexpr Point kBelow{133, 327};    // the second corner button, below the first
-constexpr Point kToggle{1787, 133};  // the language
-// The cards of the practice and play menus: four in a row, then the second row.
-constexpr Point kCard[] = {{348, 410}, {756, 410}, {1164, 410}, {1572, 410},
-                           {348, 830}, {756, 830}, {1164, 830}, {1572, 830}};
-constexpr Point kLearnCard[] = {{360, 420}, {760, 420}, {1160, 420}, {1560, 420},
-                                {360, 810}, {760, 810}, {1160, 810}, {1560, 810}};
+// The route table, shared with the browser's tour of the map (web/tests): where the buttons
+// stand, in reference-screen pixels from the top left, and each screen's menu card and ways out.
+const json& Table() {
+    static const json table = [] {
+        const std::string file = TUMBALO_TESTS_DIR "/scenes/routes.json";
+        std::ifstream in(file);
+        json read = json::parse(in, nullptr, false);
+        if (read.is_object() && read.contains("points") && read.contains("menus") &&
+            read.contains("routes"))
+            return read;
+        std::fprintf(stderr, "no route table in %s\n", file.c_str());
+        return json{
+            {"points", json::object()}, {"menus", json::object()}, {"routes", json::array()}};
+    }();
+    return table;
+}
+
+// A point of the table: its name among the named points, or the point itself.
+Point At(const json& point) {
+    const json& named = Table()["points"];
+    const json& p = point.is_string() ? named.value(point.get<std::string>(), json()) : point;
+    if (!p.is_array() || p.size() != 2) {
+        std::fprintf(stderr, "the route table has no point %s\n", point.dump().c_str());
+        return Point{};
+    }
+    return Point{p[0].get<double>(), p[1].get<double>()};
+}
 
 struct Route {
-    const char* screen;  // the scene reached
-    const char* menu;    // the menu whose card leads to it
+    std::string screen;  // the scene reached
+    std::string menu;    // the menu whose card leads to it
     Point entry;         // the main menu's entry of that menu
     Point card;          // the card
     Point back, home;    // the screen's ways out
-    const char* start;   // the device's language: the run starts in it
+    std::string start;   // the device's language: the run starts in it
     double settle = 0;   // how much longer than a second and a half its ways out take to show
     // The older quiz keeps a language of its own: it starts in the device's and its switch
     // changes only the quiz.
     bool ownLanguage = false;
 };
+
+std::vector<Route> TableRoutes() {
+    std::vector<Route> routes;
+    for (const json& r : Table()["routes"]) {
+        const std::string menu = r.at("menu");
+        routes.push_back({r.at("screen"), menu, At(Table()["menus"].at(menu)), At(r.at("card")),
+                          At(r.at("back")), At(r.at("home")), r.at("start"), r.value("settle", 0.0),
+                          r.value("ownLanguage", false)});
+    }
+    return routes;
+}
 
 void PrintTo(const Route& r, std::ostream* out) {
     *out << r.menu << " to " << r.screen;
@@ -52,6 +80,9 @@ class Routes : public ::testing::TestWithParam<Route> {};
 // screen says what to do when it is reached, and the run leaves nothing behind.
 TEST_P(Routes, FromTheStartToTheScreenBackToItsMenuAndHomeFromBothInTheLanguageChosen) {
     const Route& r = GetParam();
+    const Point kIntro = At("intro");
+    const Point kCorner = At("corner");  // home, on every screen but the main menu
+    const Point kToggle = At("toggle");  // the language
     const double s = r.settle, toggled = 11.0 + s;
     const Script taps = Script()
                             .Tap(4.0, kIntro)
@@ -63,12 +94,11 @@ TEST_P(Routes, FromTheStartToTheScreenBackToItsMenuAndHomeFromBothInTheLanguageC
                             .Tap(17.5 + s, r.entry)
                             .Tap(20.5 + s, r.card)
                             .Tap(24.0 + 2 * s, r.home);
-    const HeadlessRun run =
-        RunHeadless(std::string("--lang ") + r.start + " --seed 5 --every 60 --seconds " +
-                        std::to_string(26 + 2 * s),
-                    taps);
+    const HeadlessRun run = RunHeadless(
+        "--lang " + r.start + " --seed 5 --every 60 --seconds " + std::to_string(26 + 2 * s), taps);
     ASSERT_EQ(run.status, 0) << run.folder;
-    const std::string menu = r.menu, screen = r.screen;
+    const std::string& menu = r.menu;
+    const std::string& screen = r.screen;
     EXPECT_EQ(run.Loaded(), (Lines{"Boot", "Intro", "MainMenu", menu, screen, menu, "MainMenu",
                                    menu, screen, "MainMenu"}));
     EXPECT_EQ(run.Problems(), Lines{});
@@ -77,7 +107,7 @@ TEST_P(Routes, FromTheStartToTheScreenBackToItsMenuAndHomeFromBothInTheLanguageC
     for (const TapAnswer& a : run.TapAnswers()) {
         EXPECT_GE(a.after, 0) << "nothing answered the tap at " << a.at;
         EXPECT_LE(a.after, 0.1) << "the tap at " << a.at;
-        std::printf("tap answer %s %.3f %.0f ms\n", r.screen, a.at, a.after * 1000);
+        std::printf("tap answer %s %.3f %.0f ms\n", r.screen.c_str(), a.at, a.after * 1000);
     }
 
     // A voice tells the child what to do within two seconds of each arrival.
@@ -92,7 +122,8 @@ TEST_P(Routes, FromTheStartToTheScreenBackToItsMenuAndHomeFromBothInTheLanguageC
     }
     // Every voice in the device's language until the toggle (it acts on the tap's release),
     // and in the other one from then on, on every screen that follows.
-    const std::string first = r.start, other = first == "es" ? "en" : "es";
+    const std::string& first = r.start;
+    const std::string other = first == "es" ? "en" : "es";
     const double left = run.TimeOf("scene_unloaded", "scene", screen);
     for (const json& clip : run.Started("voice/")) {
         const double t = clip["time"];
@@ -103,34 +134,18 @@ TEST_P(Routes, FromTheStartToTheScreenBackToItsMenuAndHomeFromBothInTheLanguageC
     }
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Map, Routes, ::testing::Values(
-    Route{"LearnVowels", "LearnMenu", kLearn, kLearnCard[0], kBeside, kCorner, "es"},
-    Route{"LearnAlphabet", "LearnMenu", kLearn, kLearnCard[1], kBeside, kCorner, "en"},
-    Route{"LearnNumbers", "LearnMenu", kLearn, kLearnCard[2], kBeside, kCorner, "es"},
-    Route{"LearnColors", "LearnMenu", kLearn, kLearnCard[3], kBeside, kCorner, "en"},
-    Route{"LearnAnimals", "LearnMenu", kLearn, kLearnCard[4], kBeside, kCorner, "es"},
-    Route{"LearnSizes", "LearnMenu", kLearn, kLearnCard[5], kBeside, kCorner, "en"},
-    Route{"LearnShapes", "LearnMenu", kLearn, kLearnCard[6], kBeside, kCorner, "es"},
-    Route{"LearnMusic", "LearnMenu", kLearn, kLearnCard[7], kBeside, kCorner, "en"},
-    Route{"PracticeVowels", "PracticeMenu", kPractice, kCard[0], kBelow, kCorner, "es"},
-    Route{"PracticeAlphabet", "PracticeMenu", kPractice, kCard[1], kBelow, kCorner, "en"},
-    Route{"PracticeNumbers", "PracticeMenu", kPractice, kCard[2], kBelow, kCorner, "es"},
-    Route{"PracticeColors", "PracticeMenu", kPractice, kCard[3], kBelow, kCorner, "en"},
-    Route{"PracticeAnimals", "PracticeMenu", kPractice, kCard[4], kBelow, kCorner, "es"},
-    Route{"PracticeSizes", "PracticeMenu", kPractice, kCard[5], kBelow, kCorner, "en"},
-    Route{"PracticeShapes", "PracticeMenu", kPractice, kCard[6], kBelow, kCorner, "es"},
-    Route{"PracticeMusic", "PracticeMenu", kPractice, kCard[7], kBelow, kCorner, "en"},
-    Route{"BubblesSyllables", "PlayMenu", kPlay, kCard[0], kBeside, kCorner, "es"},
-    Route{"BubblesPictures", "PlayMenu", kPlay, kCard[1], kBeside, kCorner, "en"},
-    Route{"GuessSound", "PlayMenu", kPlay, kCard[2], kBeside, kCorner, "es"},
-    Route{"Puzzle", "PlayMenu", kPlay, kCard[3], kCorner, kBeside, "en"},
-    Route{"Counting", "PlayMenu", kPlay, {551, 830}, kBelow, kCorner, "es"},
-    Route{"Colouring", "PlayMenu", kPlay, {960, 830}, kCorner, kBeside, "en"},
-    // The older quiz says hello before its menu comes, and has a language of its own.
-    Route{"ClassicQuiz", "PlayMenu", kPlay, {1366, 830}, kBeside, kCorner, "es", 2.5, true}),
-    [](const auto& info) { return std::string(info.param.screen); });
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Map, Routes, ::testing::ValuesIn(TableRoutes()),
+                         [](const auto& info) { return info.param.screen; });
+
+// The table tours the whole map: every screen of the scene list is a route's, or the start, the
+// main menu or a menu a route passes through.
+TEST(RouteTable, LeadsToEveryScreenOfTheMap) {
+    std::set<std::string> toured = {"Boot", "Intro", "MainMenu"};
+    for (const Route& r : TableRoutes())
+        toured.insert({r.screen, r.menu});
+    for (const std::string& scene : ListedScenes())
+        EXPECT_TRUE(toured.contains(scene)) << scene << " is on no route";
+}
 
 }  // namespace
 }  // namespace test

@@ -35,7 +35,11 @@ export function tracePage(page) {
   // What else the page said (a crash report, a warning, an uncaught error): shown when a wait
   // fails, since the trace alone cannot tell a stalled game from a dead one.
   const other = [];
-  page.on('pageerror', (error) => other.push('uncaught: ' + (error.stack || error.message)));
+  const errors = [];
+  page.on('pageerror', (error) => {
+    errors.push(error.stack || error.message);
+    other.push('uncaught: ' + (error.stack || error.message));
+  });
   page.on('console', (message) => {
     const text = message.text();
     if (!text.startsWith('{"time"')) {
@@ -53,6 +57,8 @@ export function tracePage(page) {
   });
   return {
     lines: () => [...lines],
+    // The page's uncaught errors.
+    errors: () => [...errors],
     waitFor(test, timeout = 30000) {
       const found = lines.find(test);
       if (found) return Promise.resolve(found);
@@ -118,4 +124,31 @@ export async function compareInPage(page, a, b) {
     const blocks = across * down;
     return {size: `${x.width}x${x.height}`, blocks: changed / blocks, mean: sum / blocks};
   }, [a.toString('base64'), b.toString('base64')]);
+}
+
+// A finger's tap and drag on the page at points of the 1920x1080 screen. The drag goes through
+// the browser's own touch input, in steps a frame or more apart, as a finger moves.
+export function touches(page) {
+  let session;
+  const touch = async (type, p) => {
+    session ??= await page.context().newCDPSession(page);
+    await session.send('Input.dispatchTouchEvent', {type, touchPoints: p ? [{x: p.x, y: p.y}] : []});
+  };
+  return {
+    async tap([x, y]) {
+      const p = await screenPoint(page, x, y);
+      await page.touchscreen.tap(p.x, p.y);
+    },
+    async drag([fromX, fromY], [toX, toY], steps = 10) {
+      const from = await screenPoint(page, fromX, fromY), to = await screenPoint(page, toX, toY);
+      await touch('touchStart', from);
+      for (let i = 1; i <= steps; ++i) {
+        await page.waitForTimeout(50);
+        await touch('touchMove', {x: from.x + (to.x - from.x) * i / steps,
+                                  y: from.y + (to.y - from.y) * i / steps});
+      }
+      await page.waitForTimeout(50);
+      await touch('touchEnd');
+    },
+  };
 }
