@@ -17,10 +17,12 @@
   if (settings.get('log') === '1') args.push('--log');
 
   // gameTime(): the game time of the frame last shown; ended: the run's seconds are over;
-  // frameCosts: milliseconds the program spent in each of the last frames (for benchmarks).
+  // frameCosts: milliseconds the program spent in each of the last frames (for benchmarks);
+  // audioPeak(): the loudest sample of the sound output's last block.
   const page = window.tumbalo = {
     trace: [], firstFrameAt: null, ready: false, ended: false, frameCosts: [],
     gameTime: () => Module.gameTime || 0,
+    audioPeak: () => Module.audioPeak || 0,
   };
   const status = document.getElementById('status');
   const canvas = document.getElementById('canvas');

@@ -55,6 +55,8 @@ test('a child taps from the start through the main menu into a practice question
   await game.waitFor((l) => l.event === 'clip_started' && l.clip === 'voice/es/title/hello.ogg');
   await tap(960, 540);
   await game.waitFor((l) => l.event === 'clip_started' && l.clip === 'voice/es/title/mainMenu.ogg');
+  // The touch woke the sound: the engine's mixed stream reaches the page's output.
+  await page.waitForFunction(() => window.tumbalo.audioPeak() > 0.01, null, {timeout: 5000});
   await tap(960, 570);  // practise
   await game.waitFor((l) => l.event === 'clip_started' &&
                             l.clip === 'voice/es/title/practiceMenu.ogg');

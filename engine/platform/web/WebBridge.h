@@ -9,10 +9,8 @@ void tumbalo_text_draw(const char* file, int pixels, int r, int g, int b, int a,
                        int baseline, const char* text);
 void tumbalo_text_upload(unsigned texture);
 
-void tumbalo_audio_start(int channel, const char* file, float volume, int mute, int loop);
-void tumbalo_audio_stop(int channel);
-void tumbalo_audio_gain(int channel, float gain);
-void tumbalo_audio_release(int channel);
+// Opens the page's sound output; its rate in frames a second, or 0 without one.
+int tumbalo_audio_open();
 
 int tumbalo_open_url(const char* url);
 // The game time of the frame last shown, and the seconds the program spent on the one before.

@@ -3,7 +3,8 @@
 // pointers; textures are the WebGL ones of emscripten's GL layer, by their number.
 //
 //   Text    tumbalo_text_width, tumbalo_font_extent, tumbalo_text_begin/draw/upload
-//   Sound   tumbalo_audio_start/stop/gain/release (one gain node per channel)
+//   Sound   tumbalo_audio_open (the output; the program's mixer fills it through
+//           tumbalo_audio_pull)
 //   Page    tumbalo_open_url, tumbalo_page_frame, tumbalo_page_ended, tumbalo_canvas_css_size,
 //           tumbalo_device_pixel_ratio
 
@@ -12,9 +13,8 @@ var TumbaloBridge = {
     canvas: null,  // the canvas text is laid out on, grown as needed
     context: null,
     families: {},  // font file -> CSS family name, registered on first use
-    audio: null,   // the AudioContext, made on the first sound
-    clips: {},     // file -> {buffer, waiting: [channels]} (buffer null while decoding)
-    channels: {},  // channel -> {gain, source, file, startedAt, loop, token}
+    audio: null,   // the AudioContext
+    output: null,  // the node the program's mixed stream plays through
 
     Context2d: function() {
       if (!TB.context) {
@@ -47,56 +47,6 @@ var TumbaloBridge = {
 
     Font: function(file, pixels) {
       return pixels + 'px "' + TB.Family(UTF8ToString(file)) + '", sans-serif';
-    },
-
-    Audio: function() {
-      if (!TB.audio) {
-        var Context = window.AudioContext || window.webkitAudioContext;
-        if (!Context) return null;
-        TB.audio = new Context();
-        // A page may only start sound after a touch: the first one wakes the context.
-        var wake = function() {
-          if (TB.audio.state != 'running') TB.audio.resume();
-        };
-        ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function(name) {
-          window.addEventListener(name, wake, {capture: true});
-        });
-      }
-      return TB.audio;
-    },
-
-    Channel: function(channel) {
-      var c = TB.channels[channel];
-      if (!c) {
-        var audio = TB.Audio();
-        c = TB.channels[channel] = {gain: audio.createGain(), source: null, token: 0};
-        c.gain.connect(audio.destination);
-      }
-      return c;
-    },
-
-    // Starts what the channel was asked to play, `late` seconds into the clip: the engine's
-    // clock started the sound when it was asked, so a clip that took time to decode joins in
-    // where it would be by now, and ends when the engine says it does.
-    Play: function(c, buffer) {
-      var audio = TB.audio;
-      var late = Math.max(0, audio.currentTime - c.startedAt);
-      if (!c.loop && late >= buffer.duration) return;
-      var source = audio.createBufferSource();
-      source.buffer = buffer;
-      source.loop = c.loop;
-      source.connect(c.gain);
-      source.start(0, c.loop ? late % buffer.duration : late);
-      c.source = source;
-    },
-
-    Silence: function(c) {
-      c.token++;
-      if (c.source) {
-        try { c.source.stop(); } catch (e) {}
-        c.source.disconnect();
-        c.source = null;
-      }
     },
   },
 
@@ -146,56 +96,45 @@ var TumbaloBridge = {
                   new Uint8Array(pixels.data.buffer));
   },
 
-  tumbalo_audio_start: function(channel, file, volume, mute, loop) {
-    if (!TB.Audio()) return;
-    var c = TB.Channel(channel);
-    TB.Silence(c);
-    var path = UTF8ToString(file);
-    c.file = path;
-    c.loop = !!loop;
-    c.startedAt = TB.audio.currentTime;
-    c.gain.gain.value = mute ? 0 : volume;
-    var clip = TB.clips[path];
-    if (clip && clip.buffer) return TB.Play(c, clip.buffer);
-    var token = c.token;
-    var start = function(buffer) {
-      if (c.token == token) TB.Play(c, buffer);
-    };
-    if (clip) return clip.waiting.push(start);
-    clip = TB.clips[path] = {buffer: null, waiting: [start]};
-    var bytes;
+  // The page's sound output at the device's rate (0 when the browser has none). Its callback
+  // pulls that many frames of the program's mixed stream each time the device wants more; a
+  // page may only sound after a touch, so the first one wakes the context.
+  tumbalo_audio_open: function() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 0;
     try {
-      bytes = FS.readFile(path);
+      TB.audio = new Context();
     } catch (e) {
-      return err('cannot play ' + path + ': ' + e);
+      err('no sound: ' + e);
+      return 0;
     }
-    TB.audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length))
-        .then(function(buffer) {
-          clip.buffer = buffer;
-          clip.waiting.forEach(function(f) { f(buffer); });
-          clip.waiting = [];
-        }, function(e) {
-          err('cannot play ' + path + ': ' + e);
-          clip.waiting = [];
-        });
-  },
-
-  tumbalo_audio_stop: function(channel) {
-    var c = TB.channels[channel];
-    if (c) TB.Silence(c);
-  },
-
-  tumbalo_audio_gain: function(channel, gain) {
-    if (!TB.Audio()) return;
-    TB.Channel(channel).gain.gain.value = gain;
-  },
-
-  tumbalo_audio_release: function(channel) {
-    var c = TB.channels[channel];
-    if (!c) return;
-    TB.Silence(c);
-    c.gain.disconnect();
-    delete TB.channels[channel];
+    var frames = 2048;
+    TB.output = TB.audio.createScriptProcessor(frames, 0, 2);
+    TB.output.onaudioprocess = function(event) {
+      var out = event.outputBuffer, left = out.getChannelData(0), right = out.getChannelData(1);
+      var at = _tumbalo_audio_pull(out.length) >> 2;
+      if (!at) {
+        left.fill(0);
+        right.fill(0);
+        return;
+      }
+      // Read after the pull: growing the memory replaces the views.
+      var mixed = HEAPF32, peak = 0;
+      for (var i = 0; i < out.length; ++i) {
+        var l = left[i] = mixed[at + 2 * i], r = right[i] = mixed[at + 2 * i + 1];
+        peak = Math.max(peak, Math.abs(l), Math.abs(r));
+      }
+      // The loudest sample of the last block, for the page's tests.
+      Module['audioPeak'] = peak;
+    };
+    TB.output.connect(TB.audio.destination);
+    var wake = function() {
+      if (TB.audio.state != 'running') TB.audio.resume();
+    };
+    ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function(name) {
+      window.addEventListener(name, wake, {capture: true});
+    });
+    return TB.audio.sampleRate;
   },
 
   tumbalo_open_url: function(url) {

@@ -1,41 +1,38 @@
 #include "engine/platform/web/WebMixer.h"
 
-#include <algorithm>
+#include <emscripten/emscripten.h>
 
+#include "engine/audio/SilentMixer.h"
 #include "engine/platform/web/WebBridge.h"
 
 namespace engine {
+namespace {
 
-void WebMixer::ApplyGain(int channel) {
-    const Channel& c = channels[channel];
-    tumbalo_audio_gain(channel, c.mute ? 0.0f : std::clamp(c.volume, 0.0f, 1.0f));
+WebMixer* pulled = nullptr;  // the mixer the page's audio callback reads; one at a time
+
+}  // namespace
+
+std::unique_ptr<Mixer> WebMixer::Create(const AssetStore& assets) {
+    const int frequency = tumbalo_audio_open();
+    if (frequency <= 0) return std::make_unique<SilentMixer>();
+    std::unique_ptr<WebMixer> mixer(new WebMixer(assets, frequency));
+    pulled = mixer.get();
+    return mixer;
 }
 
-void WebMixer::Start(int channel, const MixerStart& start) {
-    Channel& c = channels[channel];
-    c.volume = start.volume;
-    c.mute = start.mute;
-    tumbalo_audio_start(channel, start.file.c_str(), std::clamp(c.volume, 0.0f, 1.0f),
-                        c.mute ? 1 : 0, start.loop ? 1 : 0);
+WebMixer::~WebMixer() {
+    if (pulled == this) pulled = nullptr;
 }
 
-void WebMixer::Stop(int channel) {
-    tumbalo_audio_stop(channel);
-}
-
-void WebMixer::SetMute(int channel, bool mute) {
-    channels[channel].mute = mute;
-    ApplyGain(channel);
-}
-
-void WebMixer::SetVolume(int channel, float volume) {
-    channels[channel].volume = volume;
-    ApplyGain(channel);
-}
-
-void WebMixer::Release(int channel) {
-    channels.erase(channel);
-    tumbalo_audio_release(channel);
+float* WebMixer::Pull(int frames) {
+    buffer.resize(static_cast<std::size_t>(frames) * 2);
+    mixer.Render(buffer.data(), frames);
+    return buffer.data();
 }
 
 }  // namespace engine
+
+// Called by the page's audio callback, on the main thread between frames: nothing waits.
+extern "C" EMSCRIPTEN_KEEPALIVE float* tumbalo_audio_pull(int frames) {
+    return engine::pulled && frames > 0 ? engine::pulled->Pull(frames) : nullptr;
+}

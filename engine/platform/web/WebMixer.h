@@ -1,31 +1,38 @@
 #pragma once
 
-#include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoftwareMixer.h"
 
 namespace engine {
 
 class AssetStore;
 
-// Plays the audio service's channels with Web Audio: one gain node per channel, each clip
-// decoded once per file by the browser. It only renders; the service's clock decides when a
-// sound ends, and a clip still decoding when it is started joins in where it would be by then.
+// The engine's software mixer on the page's Web Audio output: the browser's audio callback
+// pulls the mixed stream from the program's memory (tumbalo_audio_pull), as SDL's device does
+// on the desktop, so both mix alike and the audio service's clock alone decides when a sound
+// ends. Without Web Audio there is no mixer (the silent one stands in).
 class WebMixer final : public Mixer {
 public:
-    void Start(int channel, const MixerStart& start) override;
-    void Stop(int channel) override;
-    void SetMute(int channel, bool mute) override;
-    void SetVolume(int channel, float volume) override;
-    void Release(int channel) override;
+    static std::unique_ptr<Mixer> Create(const AssetStore& assets);
+    ~WebMixer() override;
+
+    void Start(int channel, const MixerStart& start) override { mixer.Start(channel, start); }
+    void Stop(int channel) override { mixer.Stop(channel); }
+    void SetMute(int channel, bool mute) override { mixer.SetMute(channel, mute); }
+    void SetVolume(int channel, float volume) override { mixer.SetVolume(channel, volume); }
+    void Release(int channel) override { mixer.Release(channel); }
+
+    // `frames` stereo frames mixed into a buffer the page reads (left, right interleaved).
+    float* Pull(int frames);
 
 private:
-    struct Channel {
-        float volume = 1.0f;
-        bool mute = false;
-    };
-    void ApplyGain(int channel);
-    std::map<int, Channel> channels;
+    WebMixer(const AssetStore& assets, int frequency) : mixer(assets, frequency) {}
+
+    SoftwareMixer mixer;
+    std::vector<float> buffer;
 };
 
 }  // namespace engine

@@ -173,7 +173,7 @@ bool WebPlatform::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<Mixer> WebPlatform::OpenMixer() {
-    return std::make_unique<WebMixer>();
+    return WebMixer::Create(assets);
 }
 
 std::unique_ptr<TextMetrics> WebPlatform::MakeTextMetrics() {

@@ -4,7 +4,7 @@
 
 #include <vorbis/vorbisfile.h>
 
-// Only the stream's headers and length are read here, never samples (see the header).
+// The whole stream is in memory: only the pull interface is needed.
 #define STB_VORBIS_NO_PUSHDATA_API
 #include <stb/stb_vorbis.h>
 
@@ -53,10 +53,35 @@ ogg_int64_t ov_pcm_total(OggVorbis_File* vf, int) {
     return stb_vorbis_stream_length_in_samples(static_cast<stb_vorbis*>(vf->stream));
 }
 
+long ov_read_float(OggVorbis_File* vf, float*** pcm, int samples, int* bitstream) {
+    const int channels = vf->info.channels;
+    if (!vf->stream || channels <= 0 || samples <= 0) return 0;
+    if (bitstream) *bitstream = 0;
+    if (vf->room < samples) {
+        std::free(vf->decoded);
+        std::free(vf->channels);
+        vf->decoded = static_cast<float*>(std::malloc(sizeof(float) * samples * channels));
+        vf->channels = static_cast<float**>(std::malloc(sizeof(float*) * channels));
+        vf->room = vf->decoded && vf->channels ? samples : 0;
+        if (vf->room == 0) return 0;
+    }
+    for (int c = 0; c < channels; ++c)
+        vf->channels[c] = vf->decoded + c * samples;
+    *pcm = vf->channels;
+    // Fills the arrays across the decoder's frames (an empty one included); short only at the end.
+    return stb_vorbis_get_samples_float(static_cast<stb_vorbis*>(vf->stream), channels,
+                                        vf->channels, samples);
+}
+
 int ov_clear(OggVorbis_File* vf) {
     if (vf->stream) stb_vorbis_close(static_cast<stb_vorbis*>(vf->stream));
     vf->stream = nullptr;
     std::free(vf->bytes);
     vf->bytes = nullptr;
+    std::free(vf->decoded);
+    std::free(vf->channels);
+    vf->decoded = nullptr;
+    vf->channels = nullptr;
+    vf->room = 0;
     return 0;
 }
