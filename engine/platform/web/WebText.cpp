@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/assets/Font.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/platform/web/WebBridge.h"
 #include "engine/platform/web/WebTextMetrics.h"
@@ -46,7 +47,12 @@ int Byte(float v) {
 
 }  // namespace
 
-WebText::WebText(const WebTextMetrics& metrics) : metrics(metrics) {}
+WebText::WebText(const WebTextMetrics& metrics) : metrics(metrics) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (largest > 0)
+        maxWidth = std::min(maxWidth, largest), maxHeight = std::min(maxHeight, largest);
+}
 
 WebText::~WebText() {
     for (auto& [key, c] : cache)
@@ -88,7 +94,16 @@ WebText::Block WebText::Render(const DrawText& text, int boxWidth) {
         height += l.ascent + l.descent;
     }
     Block block;
-    if (width > 0 && height > 0) {
+    if (width > maxWidth || height > maxHeight) {
+        // A text this large (a size tag of thousands, a long word at a large size) could not
+        // become one texture. Said once: the empty block is kept like any other.
+        std::string words;
+        for (const TextRun& run : text.runs)
+            words += run.text;
+        if (words.size() > 40) words = words.substr(0, 40) + "...";
+        Log::Warning(Str("a text of ", width, " x ", height, " pixels is not drawn (at most ",
+                         maxWidth, " x ", maxHeight, "): '", words, "'"));
+    } else if (width > 0 && height > 0) {
         tumbalo_text_begin(width, height);
         int y = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {

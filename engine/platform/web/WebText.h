@@ -31,6 +31,10 @@ public:
 
 private:
     const WebTextMetrics& metrics;
+    // The largest block drawn, in pixels: WebGL's largest texture, and never more than a few
+    // screens (the canvas the browser draws it on would take gigabytes).
+    int maxWidth = 8192;
+    int maxHeight = 8192;
     struct Cached {
         Block block;
         bool used;
