@@ -1,23 +1,88 @@
 // The page's figures, as a player's tablet would see them (here the system's Chromium, its
-// WebGL drawn in software): page load to the first frame, cold and from the service worker;
-// the download, gzipped, of the code and of the pack; and the program's time per frame on the
-// busiest screen (the bubbles, ten seconds in).
+// WebGL drawn in software), with the desktop build's beside them:
+//   - page load to the first frame: cold (a fresh browser profile: no cache, no service
+//     worker) and warm (reloaded, from the service worker); the desktop's exec to its first
+//     frame (headless, drawn in software, its files in the system's cache);
+//   - the download, gzipped: the page's code and its pack; the desktop's executable and pack;
+//   - the time per frame on the busiest screen (the bubbles, ten seconds in): the program's own
+//     time per frame in the page (its step and its WebGL calls) and between animation frames;
+//     the desktop's step, and its step with the software renderer at 1920x1080 (benchmarks).
+// Each timed figure is the min / median over RUNS runs (default 5).
 //
-//   node web/tests/bench.mjs [site folder]        (make web first)
+//   node web/tests/bench.mjs [site folder]   (make web, and the desktop build, first)
+//   TUMBALO_EXE, TUMBALO_BENCH, TUMBALO_PACK_FILE name the desktop's files.
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {serve} from '../serve.mjs';
 import {findChromium, launch, tracePage} from './page.mjs';
 
 const site = process.argv[2] || 'build/web/site';
-const gzip = (files) => files.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)), {level: 9}).length, 0);
-const raw = (files) => files.reduce((sum, f) => sum + fs.statSync(path.join(site, f)).size, 0);
+const exe = process.env.TUMBALO_EXE || 'build/default/app/tumbalo';
+const benchExe = process.env.TUMBALO_BENCH || 'build/default/bench/tumbalo_bench';
+const packFile = process.env.TUMBALO_PACK_FILE || 'build/tumbalo.pack';
+const runs = Number(process.env.RUNS || 5);
+
+const gzip = (files) => files.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(f), {level: 9}).length, 0);
+const raw = (files) => files.reduce((sum, f) => sum + fs.statSync(f).size, 0);
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
-const code = ['index.html', 'page.js', 'tumbalo.js', 'tumbalo.wasm', 'sw.js', 'manifest.webmanifest'];
-const pack = ['tumbalo.data', 'tumbalo-data.js'];
-console.log(`download, code: ${mb(raw(code))} (${mb(gzip(code))} gzipped)`);
-console.log(`download, pack: ${mb(raw(pack))} (${mb(gzip(pack))} gzipped)`);
+const sorted = (v) => [...v].sort((a, b) => a - b);
+const median = (v) => {
+  const s = sorted(v), n = s.length;
+  return n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+};
+const minMedian = (v, digits = 0) =>
+  `${Math.min(...v).toFixed(digits)} / ${median(v).toFixed(digits)} ms (min / median, ${v.length} runs)`;
+const size = (what, files) => {
+  const there = files.filter((f) => fs.existsSync(f));
+  if (there.length) console.log(`${what}: ${mb(raw(there))} (${mb(gzip(there))} gzipped)`);
+  else console.log(`${what}: not built`);
+};
+
+console.log('Download');
+size('  page, code', ['index.html', 'page.js', 'tumbalo.js', 'tumbalo.wasm', 'sw.js',
+                      'manifest.webmanifest'].map((f) => path.join(site, f)));
+size('  page, pack', ['tumbalo.data', 'tumbalo-data.js'].map((f) => path.join(site, f)));
+size('  desktop, executable', [exe]);
+size('  desktop, pack', [packFile]);
+
+// The desktop: exec to the first frame, headless, from the trace's first_frame line.
+function desktopFirstFrames() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tumbalo-bench-'));
+  const times = [];
+  try {
+    for (let i = 0; i < runs; ++i) {
+      const trace = path.join(folder, `trace-${i}.jsonl`);
+      // Drawn in software (a headless run draws only for its screenshots).
+      const run = spawnSync(exe, ['--headless', '--lang', 'es', '--seconds', '0.1', '--trace', trace,
+                                  '--screenshots', path.join(folder, 'shots'), '--every', '60']);
+      if (run.status !== 0) return null;
+      const line = fs.readFileSync(trace, 'utf8').split('\n').find((l) => l.includes('"first_frame"'));
+      times.push(Number(JSON.parse(line).seconds_since_start) * 1000);
+    }
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+  return times;
+}
+
+// The desktop's bubble frames, from its benchmarks: each repetition's mean time per frame.
+function desktopFrames() {
+  if (!fs.existsSync(benchExe)) return null;
+  const run = spawnSync(benchExe, ['--benchmark_filter=^BM_Bubbles(Step|FrameSoftware1080p)$',
+                                   `--benchmark_repetitions=${runs}`, '--benchmark_format=json'],
+                        {encoding: 'utf8', maxBuffer: 1 << 26});
+  if (run.status !== 0) return null;
+  const out = {};
+  for (const b of JSON.parse(run.stdout).benchmarks) {
+    if (b.run_type !== 'iteration') continue;
+    const ms = b.real_time * {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[b.time_unit];
+    (out[b.run_name] ??= []).push(ms);
+  }
+  return out;
+}
 
 const chromium = findChromium();
 if (!chromium) {
@@ -26,7 +91,7 @@ if (!chromium) {
 }
 const server = await serve(site);
 const browser = await launch(chromium);
-const context = await browser.newContext({viewport: {width: 1920, height: 1080}});
+const viewport = {width: 1920, height: 1080};
 
 async function firstFrame(page) {
   const game = tracePage(page);
@@ -34,37 +99,70 @@ async function firstFrame(page) {
   await game.waitFor((l) => l.event === 'first_frame', 60000);
   return page.evaluate(() => window.tumbalo.firstFrameAt);
 }
+
+console.log('Load to the first frame');
+const cold = [];
+for (let i = 0; i < runs; ++i) {
+  // A profile of its own each time: nothing cached, no service worker.
+  const fresh = await launch(chromium);
+  const page = await (await fresh.newContext({viewport})).newPage();
+  cold.push(await firstFrame(page));
+  await fresh.close();
+}
+console.log(`  page, cold: ${minMedian(cold)}`);
+const context = await browser.newContext({viewport});
 const page = await context.newPage();
-console.log(`page load to first frame, cold: ${(await firstFrame(page)).toFixed(0)} ms`);
+await firstFrame(page);
 await page.evaluate(() => navigator.serviceWorker.ready);
 const warm = [];
-for (let i = 0; i < 3; ++i) warm.push(await firstFrame(page));
-console.log(`page load to first frame, from the service worker: ${warm.map((t) => t.toFixed(0)).join(', ')} ms`);
+for (let i = 0; i < runs; ++i) warm.push(await firstFrame(page));
+console.log(`  page, warm (from the service worker): ${minMedian(warm)}`);
+const desktop = desktopFirstFrames();
+console.log(desktop ? `  desktop, headless: ${minMedian(desktop, 1)}` : '  desktop: not built');
+await context.close();
 
-const busy = await context.newPage();
-const game = tracePage(busy);
-await busy.goto(server.url + 'index.html?fullscreen=0&lang=es&seed=4&scene=BubblesSyllables');
-await game.waitFor((l) => l.event === 'first_frame');
-await busy.waitForFunction(() => window.tumbalo.gameTime() > 10, null, {timeout: 60000, polling: 500});
-const costs = await busy.evaluate(async () => {
-  window.tumbalo.frameCosts.length = 0;
-  const intervals = [];
-  let last = performance.now();
-  await new Promise((done) => {
-    const tick = (now) => {
-      intervals.push(now - last);
-      last = now;
-      if (intervals.length < 300) requestAnimationFrame(tick); else done();
-    };
-    requestAnimationFrame(tick);
+// One page load of the bubbles: 300 frames from ten seconds in.
+async function bubbles() {
+  const context = await browser.newContext({viewport});
+  const busy = await context.newPage();
+  const game = tracePage(busy);
+  await busy.goto(server.url + 'index.html?fullscreen=0&lang=es&seed=4&scene=BubblesSyllables');
+  await game.waitFor((l) => l.event === 'first_frame');
+  await busy.waitForFunction(() => window.tumbalo.gameTime() > 10, null, {timeout: 60000, polling: 500});
+  const costs = await busy.evaluate(async () => {
+    window.tumbalo.frameCosts.length = 0;
+    const intervals = [];
+    let last = performance.now();
+    await new Promise((done) => {
+      const tick = (now) => {
+        intervals.push(now - last);
+        last = now;
+        if (intervals.length < 300) requestAnimationFrame(tick); else done();
+      };
+      requestAnimationFrame(tick);
+    });
+    return {program: [...window.tumbalo.frameCosts], intervals};
   });
-  return {program: [...window.tumbalo.frameCosts], intervals};
-});
-const stats = (v) => {
-  const s = [...v].sort((a, b) => a - b);
-  return `median ${s[Math.floor(s.length / 2)].toFixed(2)} ms, 95th ${s[Math.floor(s.length * 0.95)].toFixed(2)} ms`;
-};
-console.log(`bubbles, the program's time per frame (${costs.program.length} frames): ${stats(costs.program)}`);
-console.log(`bubbles, between animation frames: ${stats(costs.intervals)}`);
+  await context.close();
+  return costs;
+}
+console.log('The bubbles, per frame (each run\'s median)');
+const program = [], between = [], p95 = [];
+for (let i = 0; i < runs; ++i) {
+  const c = await bubbles();
+  program.push(median(c.program));
+  p95.push(sorted(c.program)[Math.floor(c.program.length * 0.95)]);
+  between.push(median(c.intervals));
+}
+console.log(`  page, the program's time: ${minMedian(program, 2)}; its 95th percentile ${minMedian(p95, 2)}`);
+console.log(`  page, between animation frames: ${minMedian(between, 2)}`);
+const frames = desktopFrames();
+if (frames) {
+  for (const [name, label] of [['BM_BubblesStep', 'step'],
+                               ['BM_BubblesFrameSoftware1080p', 'step and software drawing, 1080p']])
+    if (frames[name]) console.log(`  desktop, ${label}: ${minMedian(frames[name], 2)}`);
+} else {
+  console.log('  desktop: no benchmarks built');
+}
 await browser.close();
 await server.close();
