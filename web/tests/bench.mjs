@@ -46,6 +46,14 @@ size('  page, code', ['index.html', 'page.js', 'tumbalo.js', 'tumbalo.wasm', 'sw
                       'manifest.webmanifest'].map((f) => path.join(site, f)));
 size('  page, pack', ['tumbalo.data', 'tumbalo-data.js'].map((f) => path.join(site, f)));
 size('  desktop, executable', [exe]);
+{
+  // As shipped: without its symbols and debug lines.
+  const stripped = path.join(os.tmpdir(), `tumbalo-bench-stripped-${process.pid}`);
+  if (fs.existsSync(exe) && spawnSync('strip', ['-o', stripped, exe]).status === 0) {
+    size('  desktop, executable stripped', [stripped]);
+    fs.rmSync(stripped, {force: true});
+  }
+}
 size('  desktop, pack', [packFile]);
 
 // The desktop: exec to the first frame, headless, from the trace's first_frame line.
