@@ -5,7 +5,7 @@
 // parental gate, and the grown-up's drag opens the store listing. The trace says which scenes
 // came, in order; each screen says what to do on arrival; nothing is logged above debug and
 // the page throws nothing.
-import {test, before, after} from 'node:test';
+import {describe, test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import {serve} from '../serve.mjs';
@@ -85,19 +85,23 @@ async function tourMenu(g, menu, routes) {
 }
 
 const groups = [['LearnMenu', 'es'], ['PracticeMenu', 'en'], ['PlayMenu', 'es']];
-for (const [menu, lang] of groups) {
-  const routes = table.routes.filter((r) => r.menu === menu);
-  test(`${menu}: to each of its screens and back, by touch`, {skip}, async () => {
-    const g = await play(lang);
-    const home = await tourMenu(g, menu, routes);
-    const screens = routes.map((r) => r.screen);
-    const scenes = ['Boot', 'Intro', 'MainMenu', menu, ...screens.flatMap((s) => [s, menu]),
-                    'MainMenu'];
-    if (menu === 'PlayMenu') await passTheGate(g, home);
-    checkTour(g, scenes, screens);
-    await g.context.close();
-  });
-}
+// The groups play side by side, each in a page of its own: the waits are the game's, not the
+// machine's, so a busy machine only makes the frames fewer.
+describe('the map', {concurrency: true}, () => {
+  for (const [menu, lang] of groups) {
+    const routes = table.routes.filter((r) => r.menu === menu);
+    test(`${menu}: to each of its screens and back, by touch`, {skip}, async () => {
+      const g = await play(lang);
+      const home = await tourMenu(g, menu, routes);
+      const screens = routes.map((r) => r.screen);
+      const scenes = ['Boot', 'Intro', 'MainMenu', menu, ...screens.flatMap((s) => [s, menu]),
+                      'MainMenu'];
+      if (menu === 'PlayMenu') await passTheGate(g, home);
+      checkTour(g, scenes, screens);
+      await g.context.close();
+    });
+  }
+});
 
 // The rating button shows the gate over the main menu; dragging the shape it names onto the
 // other opens the store listing, and nothing else loads.
