@@ -2,6 +2,7 @@
 // software renderer at 1920x1080, a frame of 2,000 sprites, and the counting game's busiest
 // moments (a drag held, a celebration).
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,11 @@
 #include "engine/platform/sdl/SdlTextMetrics.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiService.h"
 #include "game/minigames/drag_drop/ACounter.h"
+#include "game/minigames/drag_drop/SceneObject.h"
 #include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
 
 namespace bench {
@@ -47,12 +50,28 @@ struct Frame {
         auto& renderer = world.GetService<engine::Renderer>();
         for (int i = 0; i < 5; ++i)
             world.Step(1.0f / 60.0f);  // caches warm, as after start-up
+        double pixels = 0, regions = 0, scaled = 0, stepT = 0, drawT = 0;
         for (auto _ : state) {
             beforeFrame();
+            auto t0 = std::chrono::steady_clock::now();
             world.Step(1.0f / 60.0f);
+            auto t1 = std::chrono::steady_clock::now();
             video->Present(renderer.Current());
+            auto t2 = std::chrono::steady_clock::now();
+            stepT += std::chrono::duration<double>(t1 - t0).count();
+            drawT += std::chrono::duration<double>(t2 - t1).count();
+            pixels += static_cast<double>(video->LastDrawStats().pixels);
+            regions += video->LastDrawStats().regions;
+            scaled += video->LastDrawStats().scaled;
         }
         state.counters["items"] = static_cast<double>(renderer.Current().items.size());
+        state.counters["px"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+        state.counters["regions"] = benchmark::Counter(regions, benchmark::Counter::kAvgIterations);
+        state.counters["step_ms"] =
+            benchmark::Counter(stepT * 1000, benchmark::Counter::kAvgIterations);
+        state.counters["draw_ms"] =
+            benchmark::Counter(drawT * 1000, benchmark::Counter::kAvgIterations);
+        state.counters["scaled"] = benchmark::Counter(scaled, benchmark::Counter::kAvgIterations);
     }
 };
 
@@ -105,12 +124,21 @@ bool LoadCounting(Frame& frame, double seconds) {
 void BM_CountingDragFrameSoftware1080p(benchmark::State& state) {
     Frame frame;
     if (!LoadCounting(frame, 1.6)) return state.SkipWithError("no counting scene");
+    namespace dd = Tumbalo::NewClass::DragAndDropMiniGames;
     auto& input = frame.world.GetService<engine::Input>();
-    // The first round's start place in the middle, whether or not a thing was dealt to it.
-    input.Press({960, 1080 - 330});
+    // The first thing dealt, held where it stands (the standard camera: 100 pixels a unit, the
+    // origin in the middle of the screen).
+    engine::Vector2 from{960, 1080 - 330};
+    for (dd::SceneObject* thing : frame.world.FindObjectsByType<dd::SceneObject>())
+        if (thing->GetSceneObject().ActiveInHierarchy()) {
+            const engine::Vector3 p = thing->GetTransform().Position();
+            from = {960 + 100 * p.x, 540 + 100 * p.y};
+            break;
+        }
+    input.Press(from);
     int step = 0;
     frame.Run(state, [&] {
-        input.Move({960.0f + 300.0f * static_cast<float>(step % 120) / 120.0f, 500});
+        input.Move(from + engine::Vector2{300.0f * static_cast<float>(step % 120) / 120.0f, 0});
         ++step;
     });
 }

@@ -19,6 +19,9 @@ struct VideoOptions {
     bool fullscreen = false;
     int screenWidth = 1920;  // the world's screen: the canvas's reference resolution
     int screenHeight = 1080;
+    // Every item drawn every frame with straightforward calls: the reference that tests and
+    // benchmarks hold the backend's drawing against.
+    bool plainDrawing = false;
 };
 
 // What a backend gives the application, and all the runner uses of it: a surface the frame's
@@ -30,8 +33,8 @@ public:
     virtual ~Platform() = default;
 
     // ---- Drawing ----------------------------------------------------------------------------
-    // Draws a draw list and shows it.
-    virtual void Present(const DrawList& list) = 0;
+    // Draws a draw list and shows it; false when the screen did not change (nothing was shown).
+    virtual bool Present(const DrawList& list) = 0;
     // Writes what was last presented as a PNG (headless runs). False with a log line when it
     // cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;

@@ -25,8 +25,8 @@ SdlPlatform::SdlPlatform(std::unique_ptr<SdlVideo> video, const AssetStore& asse
 
 SdlPlatform::~SdlPlatform() = default;
 
-void SdlPlatform::Present(const DrawList& list) {
-    video->Present(list);
+bool SdlPlatform::Present(const DrawList& list) {
+    return video->Present(list);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {

@@ -72,15 +72,15 @@ SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets)
     : renderer(renderer), metrics(assets) {}
 
 SdlText::~SdlText() {
-    for (auto& [key, c] : cache)
-        SDL_DestroyTexture(c.block.texture);
+    for (auto& [key, block] : cache)
+        if (block->texture) SDL_DestroyTexture(block->texture);
 }
 
-SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
+const SdlTexture& SdlText::Render(const DrawText& text, int boxWidth) {
     const std::string key = CacheKey(text, boxWidth);
     if (auto it = cache.find(key); it != cache.end()) {
-        it->second.used = true;
-        return it->second.block;
+        Touch(*it->second);
+        return *it->second;
     }
     const std::string fontPath = SdlTextMetrics::PathOf(text.font);
     const float scale = text.scale > 0 ? text.scale : 1.0f;
@@ -116,7 +116,7 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
         width = std::max(width, l.width);
         height += l.ascent + l.descent;
     }
-    Block block;
+    auto block = std::make_unique<SdlTexture>();
     if (width > 0 && height > 0) {
         SDL_Surface* canvas =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -140,25 +140,25 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
             }
             y += laid[i].ascent + laid[i].descent;
         }
-        block.texture = MakeTexture(renderer, canvas);
-        block.width = width;
-        block.height = height;
+        block->texture = MakeTexture(renderer, canvas);
+        block->width = width;
+        block->height = height;
         SDL_FreeSurface(canvas);
     }
-    cache[key] = {block, true};
-    return block;
+    Touch(*block);
+    return *(cache[key] = std::move(block));
 }
 
 void SdlText::Sweep() {
     for (auto it = cache.begin(); it != cache.end();) {
-        if (!it->second.used) {
-            SDL_DestroyTexture(it->second.block.texture);
+        if (it->second->lastUsed != frame) {
+            if (it->second->texture) SDL_DestroyTexture(it->second->texture);
             it = cache.erase(it);
         } else {
-            it->second.used = false;
             ++it;
         }
     }
+    ++frame;
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Color;
 struct SDL_Renderer;
@@ -20,8 +23,34 @@ SDL_Color ToSdl(const Color& c);
 // many times faster between surfaces of one layout).
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
+// A texture and what drawing needs to know of it.
+struct SdlTexture {
+    // Columns of a strip of `opaqueRows`.
+    static constexpr int kStrip = 8;
+    struct Rows {
+        std::uint16_t top = 0, bottom = 0;  // [top, bottom)
+    };
+
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;  // every pixel's alpha is 255: drawn without blending
+    // Per strip of kStrip columns, the longest run of rows opaque across the strip: what a copy
+    // hides of what lies under it.
+    std::vector<Rows> opaqueRows;
+    mutable std::uint64_t lastUsed = 0;
+};
+
+// A part of a texture (x, y, w, h in its pixels).
+struct SdlRegion {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const SdlRegion&) const = default;
+};
+
 // Pictures by asset path, decoded once: as RGBA surfaces (for work on the CPU) and as textures
 // of one renderer. A missing or unreadable file is logged once and then stays absent.
+// Textures made for drawing (masked pictures, pictures at their size on the screen) live while
+// they are used: each Sweep drops those not touched since the one before.
 class SdlTextures {
 public:
     SdlTextures(SDL_Renderer* renderer, const AssetStore& assets);
@@ -30,23 +59,46 @@ public:
     SdlTextures& operator=(const SdlTextures&) = delete;
 
     SDL_Surface* Surface(const std::string& assetPath);
+    const SdlTexture* Picture(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
-    // A texture made from a surface the caller built, kept under `key` until Forget or the end.
-    SDL_Texture* Derived(const std::string& key) const;
-    SDL_Texture* StoreDerived(const std::string& key, SDL_Surface* surface);
-    // Drops derived textures not used since the last call (called once per drawn frame).
+    // A texture made from a surface the caller built, kept under `key` while it is used.
+    const SdlTexture* Derived(const std::string& key);
+    const SdlTexture* StoreDerived(const std::string& key, SDL_Surface* surface);
+    // `region` of `source` scaled once to `width` x `height` with the renderer's own scaling, so
+    // that drawing it is a plain copy. Switches the render target while it makes one: the
+    // caller sets its clip rectangle again. Nothing when the renderer cannot.
+    const SdlTexture* AtSize(const SdlTexture& source, SdlRegion region, int width, int height);
+    // Keeps a made texture for this frame.
+    void Touch(const SdlTexture& texture) const { texture.lastUsed = frame; }
+    // Drops made textures not touched since the last call (called once per drawn frame).
     void Sweep();
 
 private:
+    struct ScaledKey {
+        const SdlTexture* source;
+        SdlRegion region;
+        int width, height;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const;
+    };
+
     SDL_Renderer* renderer;
     const AssetStore& assets;
+    std::uint64_t frame = 1;
     std::unordered_map<std::string, SDL_Surface*> surfaces;
-    std::unordered_map<std::string, SDL_Texture*> textures;
-    struct DerivedTexture {
+    std::unordered_map<std::string, std::unique_ptr<SdlTexture>> pictures;
+    std::unordered_map<std::string, std::unique_ptr<SdlTexture>> derived;
+    std::unordered_map<ScaledKey, std::unique_ptr<SdlTexture>, ScaledKeyHash> scaled;
+    // Render targets no longer used, kept for the next pictures that fit in them: a picture
+    // whose size changes every frame (a growing particle) takes one instead of a new one.
+    struct Spare {
         SDL_Texture* texture;
-        mutable bool used;
+        int width, height;
     };
-    std::unordered_map<std::string, DerivedTexture> derived;
+    std::vector<Spare> spares;
+    std::int64_t spareArea = 0;
 };
 
 }  // namespace engine

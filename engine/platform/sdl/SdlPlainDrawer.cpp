@@ -1,0 +1,228 @@
+#include "engine/platform/sdl/SdlPlainDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/assets/Sprite.h"
+#include "engine/base/Text.h"
+#include "engine/platform/sdl/SdlMasks.h"
+
+namespace engine {
+namespace {
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MOD;
+        default:
+            return SDL_BLENDMODE_BLEND;
+    }
+}
+
+// A point of a quad from its parameters (a, b in 0..1 from the bottom left corner).
+Vector2 At(const ScreenQuad& q, float a, float b) {
+    const Vector2 o = q.corners[0], u = q.corners[3] - q.corners[0],
+                  v = q.corners[1] - q.corners[0];
+    return o + u * a + v * b;
+}
+
+// Draws a texture region onto a quad (corners bottom left, top left, top right, bottom right in
+// y-up screen pixels). A quad that is a rectangle, however turned or mirrored, is drawn as a
+// copy, which every renderer does exactly; only skewed quads (a perspective view) go through
+// triangles.
+void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2 c[4], SDL_FRect source,
+               SDL_Color color, float screenHeight) {
+    const Vector2 u = c[3] - c[0], v = c[1] - c[0];
+    const float lu = u.Magnitude(), lv = v.Magnitude();
+    if (lu < 1e-3f || lv < 1e-3f) return;
+    const float cross = u.x * v.y - u.y * v.x;
+    const bool rectangle = std::fabs(Vector2::Dot(u, v)) <= 1e-3f * lu * lv &&
+                           (c[2] - c[1] - u).Magnitude() <= 1e-2f * lu;
+    const bool mirrored = cross < 0;
+    const Vector2 right = mirrored ? -u : u;
+    const double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979323846;
+    if (rectangle && std::fabs(angle) < 0.01 && !mirrored) {
+        const SDL_FRect target{c[1].x, screenHeight - c[1].y, lu, lv};
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                           static_cast<int>(std::lround(source.y)),
+                           std::max(1, static_cast<int>(std::lround(source.w))),
+                           std::max(1, static_cast<int>(std::lround(source.h)))};
+        SDL_RenderCopyF(renderer, texture, &src, &target);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
+    if (rectangle) {
+        const Vector2 centre = (c[0] + c[2]) * 0.5f;
+        const SDL_FRect target{centre.x - lu * 0.5f, screenHeight - centre.y - lv * 0.5f, lu, lv};
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                           static_cast<int>(std::lround(source.y)),
+                           std::max(1, static_cast<int>(std::lround(source.w))),
+                           std::max(1, static_cast<int>(std::lround(source.h)))};
+        SDL_RenderCopyExF(renderer, texture, &src, &target, angle, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    // Texture coordinates a hair inside the region, so no renderer samples past its edge.
+    const float inset = 0.5f;
+    const float u0 = (source.x + inset) / static_cast<float>(w),
+                u1 = (source.x + source.w - inset) / static_cast<float>(w);
+    const float v0 = (source.y + source.h - inset) / static_cast<float>(h),
+                v1 = (source.y + inset) / static_cast<float>(h);
+    const float tu[4] = {u0, u0, u1, u1}, tv[4] = {v0, v1, v1, v0};
+    SDL_Vertex vertices[4];
+    for (int k = 0; k < 4; ++k) {
+        vertices[k].position = {c[k].x, screenHeight - c[k].y};
+        vertices[k].color = color;
+        vertices[k].tex_coord = {tu[k], tv[k]};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+}
+
+}  // namespace
+
+SdlPlainDrawer::SdlPlainDrawer(SDL_Renderer* renderer, const AssetStore& assets, int screenWidth,
+                               int screenHeight)
+    : renderer(renderer),
+      width(screenWidth),
+      height(screenHeight),
+      textures(renderer, assets),
+      text(renderer, assets) {}
+
+void SdlPlainDrawer::Draw(const DrawList& list) {
+    // Black bars around the letterboxed screen, the clear colour on the screen itself.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect screen{0, 0, width, height};
+    SDL_RenderFillRect(renderer, &screen);
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Text)
+            DrawTextItem(item.text);
+        else if (!item.quad.masks.empty() || item.quad.invertMasks)
+            DrawMasked(item.quad);
+        else
+            DrawQuad(item.quad);
+    }
+    textures.Sweep();
+    text.Sweep();
+}
+
+void SdlPlainDrawer::DrawQuad(const engine::DrawQuad& quad) {
+    const bool textured = quad.sprite || !quad.texturePath.empty();
+    SDL_Texture* texture = quad.sprite ? textures.Texture(quad.sprite->Path())
+                           : textured  ? textures.Texture(quad.texturePath)
+                                       : nullptr;
+    if (textured && !texture) return;
+    const SDL_Color color = ToSdl(quad.color);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer, ToSdl(quad.blend));
+        SDL_Vertex vertices[4];
+        for (int k = 0; k < 4; ++k) {
+            vertices[k].position = {quad.quad.corners[k].x,
+                                    static_cast<float>(height) - quad.quad.corners[k].y};
+            vertices[k].color = color;
+            vertices[k].tex_coord = {0, 0};
+        }
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, nullptr, vertices, 4, kIndices, 6);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+
+    // A picture rectangle that runs past the picture's edge (a scrolling background) repeats:
+    // split it where the picture wraps, so every piece shows one region of the picture.
+    const float u0 = quad.uv.x, v0 = quad.uv.y, uw = quad.uv.width, vh = quad.uv.height;
+    if (uw <= 0 || vh <= 0) return;
+    std::vector<float> us{0.0f, 1.0f}, vs{0.0f, 1.0f};
+    for (float k = std::floor(u0) + 1; k < u0 + uw - 1e-6f; k += 1)
+        us.push_back((k - u0) / uw);
+    for (float k = std::floor(v0) + 1; k < v0 + vh - 1e-6f; k += 1)
+        vs.push_back((k - v0) / vh);
+    std::sort(us.begin(), us.end());
+    std::sort(vs.begin(), vs.end());
+    for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
+            const float a0 = us[i], a1 = us[i + 1], b0 = vs[j], b1 = vs[j + 1];
+            // This piece's part of the picture, folded into 0..1.
+            const float mu = u0 + uw * (a0 + a1) * 0.5f, mv = v0 + vh * (b0 + b1) * 0.5f;
+            const float pu0 = u0 + uw * a0 - std::floor(mu), pu1 = u0 + uw * a1 - std::floor(mu);
+            const float pv0 = v0 + vh * b0 - std::floor(mv), pv1 = v0 + vh * b1 - std::floor(mv);
+            const SDL_FRect source{
+                pu0 * static_cast<float>(tw), (1.0f - pv1) * static_cast<float>(th),
+                (pu1 - pu0) * static_cast<float>(tw), (pv1 - pv0) * static_cast<float>(th)};
+            const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1),
+                                        At(quad.quad, a1, b1), At(quad.quad, a1, b0)};
+            DrawPiece(renderer, texture, corners, source, color, static_cast<float>(height));
+        }
+    }
+}
+
+void SdlPlainDrawer::DrawMasked(const engine::DrawQuad& quad) {
+    const SdlTexture* masked = MaskedPicture(textures, quad);
+    if (!masked) return;
+    SDL_SetTextureBlendMode(masked->texture, ToSdl(quad.blend));
+    const SDL_FRect source{0, 0, static_cast<float>(masked->width),
+                           static_cast<float>(masked->height)};
+    DrawPiece(renderer, masked->texture, quad.quad.corners, source, ToSdl(quad.color),
+              static_cast<float>(height));
+}
+
+void SdlPlainDrawer::DrawTextItem(const DrawText& item) {
+    const Vector2 bl = item.quad.corners[0], tl = item.quad.corners[1], tr = item.quad.corners[2];
+    const float boxWidth = std::fabs(tr.x - tl.x), boxHeight = std::fabs(tl.y - bl.y);
+    const SdlTexture& block = text.Render(item, static_cast<int>(std::lround(boxWidth)));
+    if (!block.texture) return;
+    const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
+    float x = bl.x, top = tl.y;
+    switch (item.alignment) {
+        case TextAlignment::UpperCenter:
+        case TextAlignment::MiddleCenter:
+        case TextAlignment::LowerCenter:
+            x = bl.x + (boxWidth - w) * 0.5f;
+            break;
+        case TextAlignment::UpperRight:
+        case TextAlignment::MiddleRight:
+        case TextAlignment::LowerRight:
+            x = bl.x + boxWidth - w;
+            break;
+        default:
+            break;
+    }
+    switch (item.alignment) {
+        case TextAlignment::MiddleLeft:
+        case TextAlignment::MiddleCenter:
+        case TextAlignment::MiddleRight:
+            top = bl.y + (boxHeight + h) * 0.5f;
+            break;
+        case TextAlignment::LowerLeft:
+        case TextAlignment::LowerCenter:
+        case TextAlignment::LowerRight:
+            top = bl.y + h;
+            break;
+        default:
+            break;
+    }
+    const SDL_FRect target{std::round(x), std::round(static_cast<float>(height) - top), w, h};
+    SDL_RenderCopyF(renderer, block.texture, nullptr, &target);
+}
+
+}  // namespace engine
