@@ -32,7 +32,12 @@ Options:
                     "at" is seconds of game time; positions are pixels of the 1920x1080
                     screen counted from its top left corner, as on a screenshot
   --trace FILE      write one JSON line per scene load and unload, sound started and stopped,
-                    log line and screenshot
+                    log line, screenshot, game event and scene reload
+  --crash-report FILE
+                    if the game crashes, also write its short report (build, scene, last trace
+                    lines, backtrace) into FILE; the report always goes to stderr
+  --watch           reload the scene shown when one of its files changes (the scene file, the
+                    templates it instantiates, the data assets it reads), keeping the language
   --log             print the debug log to stderr
   --strict          exit with status 1 if any problem was found in the data
   --help            show this text
@@ -110,6 +115,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(o.inputFile)) return fail("--input needs a file");
         } else if (a == "--trace") {
             if (!value(o.traceFile)) return fail("--trace needs a file");
+        } else if (a == "--crash-report") {
+            if (!value(o.crashReportFile)) return fail("--crash-report needs a file");
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--log") {
             o.log = true;
         } else if (a == "--strict") {

@@ -26,6 +26,8 @@ struct Options {
     double every = 1.0;
     std::string inputFile;
     std::string traceFile;
+    std::string crashReportFile;
+    bool watch = false;
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/InputScript.h"
+#include "app/SceneWatcher.h"
 #include "app/Trace.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/AudioService.h"
@@ -43,6 +44,7 @@ struct Session {
     std::unique_ptr<engine::Platform> platform;
     std::optional<InputReplay> replay;
     std::unique_ptr<Trace> trace;
+    std::unique_ptr<SceneWatcher> watcher;
     int shots = 0;
     bool presented = false;
 
@@ -71,9 +73,16 @@ struct Session {
         const double seconds = options.seconds.value_or(10.0);
         const auto frames = static_cast<long>(std::ceil(seconds / kHeadlessStep - 1e-6));
         double nextShot = 0.0;
+        const double started = platform->Now();
         for (long frame = 0; frame < frames; ++frame) {
             if (replay) replay->Feed(input, world.GetTime().time);
             world.Step(kHeadlessStep);
+            if (watcher) {
+                // A watched run plays in real time, so that an edit lands while it plays.
+                const double ahead = (frame + 1) * kHeadlessStep - (platform->Now() - started);
+                if (ahead > 0) platform->Sleep(ahead);
+                watcher->Poll(platform->Now());
+            }
             if (!options.screenshotsDir.empty() && world.GetTime().time + 1e-6 >= nextShot) {
                 Present();
                 TakeScreenshot();
@@ -101,6 +110,7 @@ struct Session {
             else
                 world.StepLive(elapsed);
             if (options.seconds && world.GetTime().time >= *options.seconds) break;
+            if (watcher) watcher->Poll(platform->Now());
 
             const bool draw = first || renderer.Changed();
             first = false;
@@ -109,6 +119,7 @@ struct Session {
             double idle = world.SecondsUntilNextDue();
             if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
             if (input.HasQueuedEvents()) idle = 0;
+            if (watcher) idle = std::min(idle, watcher->SecondsToNextPoll(platform->Now()));
             if (options.seconds) idle = std::min(idle, *options.seconds - world.GetTime().time);
             slept = false;
             if (!draw && idle > framePeriod) {
@@ -148,6 +159,7 @@ int RunGame(engine::World& world, const Options& options) {
                     world.GetService<engine::Renderer>(),
                     nullptr,
                     std::nullopt,
+                    nullptr,
                     nullptr};
     if (!options.inputFile.empty()) {
         std::string error;
@@ -158,14 +170,13 @@ int RunGame(engine::World& world, const Options& options) {
         }
         session.replay.emplace(std::move(*actions));
     }
-    if (!options.traceFile.empty()) {
-        session.trace = std::make_unique<Trace>(options.traceFile, world);
-        if (!session.trace->ok()) {
-            std::fprintf(stderr, "tumbalo: cannot write the trace '%s'\n",
-                         options.traceFile.c_str());
-            return 2;
-        }
+    // Without a file the trace still keeps its last lines for a crash report.
+    session.trace = std::make_unique<Trace>(options.traceFile, world);
+    if (!session.trace->ok()) {
+        std::fprintf(stderr, "tumbalo: cannot write the trace '%s'\n", options.traceFile.c_str());
+        return 2;
     }
+    if (options.watch) session.watcher = std::make_unique<SceneWatcher>(world, *session.trace);
 
     if (!options.lang.empty())
         world.GetService<engine::Device>().SetLanguageOverride(

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CrashReport.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "game/core/GameEventLog.h"
 
 namespace app {
 
@@ -17,9 +19,11 @@ const std::filesystem::path& WithFolder(const std::filesystem::path& file) {
 }
 }  // namespace
 
-Trace::Trace(const std::filesystem::path& file, engine::World& world)
-    : world(world), out(WithFolder(file)) {
-    if (!out) return;
+Trace::Trace(const std::filesystem::path& file, engine::World& world) : world(world) {
+    if (!file.empty()) {
+        out.open(WithFolder(file));
+        if (!out) return;
+    }
     world.Scenes().AddSceneLoadedListener(
         Guarded([this](const engine::Scene& s) { Write("scene_loaded", "scene", s.Name()); }));
     world.Scenes().AddSceneUnloadedListener(
@@ -28,6 +32,10 @@ Trace::Trace(const std::filesystem::path& file, engine::World& world)
         static const char* kLevels[] = {"debug", "warning", "error"};
         Write("log", "level", kLevels[static_cast<int>(e.level)], "text", e.text);
     });
+    world.GetService<game::GameEventLog>().AddListener(
+        Guarded([this](const game::GameEventEntry& e) {
+            Write("game_event", "name", e.name, "value", e.value);
+        }));
 }
 
 Trace::~Trace() {
@@ -45,14 +53,17 @@ void Trace::UrlOpened(const std::string& url) {
 
 void Trace::Write(const std::string& event, const std::string& key, const std::string& value,
                   const std::string& key2, const std::string& value2) {
-    if (!out) return;
     nlohmann::ordered_json line;
     line["time"] = world.GetTime().time;
     line["frame"] = world.GetTime().frameCount;
     line["event"] = event;
     line[key] = value;
     if (!key2.empty()) line[key2] = value2;
-    out << line.dump() << '\n';
+    // Text from data or the system may not be valid UTF-8; a trace line never stops the run.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    CrashReport::NoteTraceLine(text);
+    if (!out.is_open()) return;
+    out << text << '\n';
     out.flush();
 }
 

@@ -16,7 +16,8 @@ namespace app {
 // address opened.
 class Trace {
 public:
-    // Nothing is written when the file cannot be opened (and `ok` says so).
+    // Nothing is written when the file cannot be opened (and `ok` says so). Without a file the
+    // lines only go to the crash report's last lines.
     Trace(const std::filesystem::path& file, engine::World& world);
     ~Trace();
     bool ok() const { return static_cast<bool>(out); }

@@ -7,6 +7,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
+#include "app/CrashReport.h"
 #include "app/Runner.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Log.h"
@@ -39,6 +40,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::string error;
+    if (!app::CrashReport::Install(options.crashReportFile, error)) {
+        std::fprintf(stderr, "tumbalo: %s\n", error.c_str());
+        return 2;
+    }
+    // Runs last, after the world has gone.
+    struct FinishReport {
+        ~FinishReport() { app::CrashReport::Finish(); }
+    } finishReport;
+
     game::RegisterGameTypes();
     engine::World world;
     ConfigureAssets(world, options);
@@ -49,6 +60,7 @@ int main(int argc, char** argv) {
         return problems == 0 ? 0 : 1;
     }
 
+    app::CrashReport::Watch(world);
     engine::Log::SetEcho(options.log);
     if (options.seed) engine::Random::SetSeed(*options.seed);
     world.GetDiagnostics().AddListener(

@@ -5,10 +5,13 @@
 #include "game/content/ContentTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/events/EventsTypes.h"
+#include "game/learn/LearnTypes.h"
 #include "game/legacy/LegacyTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
+#include "game/minigames/bubbles/BubblesTypes.h"
 #include "game/minigames/drag_drop/DragDropTypes.h"
+#include "game/minigames/guess_sound/GuessSoundTypes.h"
 #include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
@@ -26,6 +29,9 @@ void RegisterGameTypes() {
     RegisterAnimationTypes();
     RegisterLocalizationTypes();
     RegisterPracticeTypes();
+    RegisterBubblesTypes();
+    RegisterGuessSoundTypes();
+    RegisterLearnTypes();
     RegisterDragDropTypes();
     RegisterMenusTypes();
     RegisterParentalTypes();

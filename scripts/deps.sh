@@ -3,8 +3,11 @@
 # As root, installs what is missing; otherwise prints the one command that would.
 set -euo pipefail
 
+# clang and its runtime libraries build the sanitizer preset; llvm brings the symbolizer that
+# puts file and line into its reports.
 packages=(
     cmake ninja-build g++ pkg-config
+    clang libclang-rt-14-dev llvm
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libvorbis-dev libogg-dev librsvg2-dev libtweeny-dev

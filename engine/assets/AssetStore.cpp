@@ -28,6 +28,9 @@ bool IsSafeAssetPath(std::string_view assetPath) {
     return std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
 }
 
+// A data asset file that could not be read, so that it is reported once.
+constexpr std::string_view kFailedPrefix = "failed:";
+
 std::string Key(AssetKind kind, std::string_view assetPath) {
     static const char* kPrefix[] = {"sprite:", "clip:", "font:", "data:", "template:"};
     return kPrefix[static_cast<int>(kind)] + std::string(assetPath);
@@ -146,26 +149,43 @@ DataAsset* AssetStore::FindDataAsset(std::string_view key) const {
 }
 
 DataAsset* AssetStore::LoadDataAsset(std::string_view assetPath, Diagnostics* diagnostics) {
-    if (DataAsset* found = FindDataAsset(assetPath)) return found;
-    static const std::string kFailed = "failed:";
-    if (loaded.contains(kFailed + std::string(assetPath)) || !Resolve(assetPath)) return nullptr;
+    if (DataAsset* found = FindDataAsset(assetPath)) {
+        if (fileUseListener) fileUseListener(assetPath);
+        return found;
+    }
+    if (loaded.contains(Str(kFailedPrefix, assetPath)) || !Resolve(assetPath)) return nullptr;
+    if (fileUseListener) fileUseListener(assetPath);
     DataAsset* asset = SceneReader::LoadDataAsset(
         world, assetPath, diagnostics ? *diagnostics : world.GetDiagnostics());
-    if (!asset) loaded.emplace(kFailed + std::string(assetPath), nullptr);  // reported once
+    if (!asset) loaded.emplace(Str(kFailedPrefix, assetPath), nullptr);  // reported once
     return asset;
 }
 
 Template* AssetStore::LoadTemplate(std::string_view assetPath, Diagnostics* diagnostics) {
     const std::string key = Key(AssetKind::Template, assetPath);
-    if (auto it = loaded.find(key); it != loaded.end())
+    if (auto it = loaded.find(key); it != loaded.end()) {
+        if (fileUseListener) fileUseListener(assetPath);
         return static_cast<Template*>(it->second.get());
+    }
     if (!Resolve(assetPath)) return nullptr;
+    if (fileUseListener) fileUseListener(assetPath);
     auto t = std::make_unique<Template>();
     t->path = std::string(assetPath);
     SceneReader::ParseTemplate(world, *t, diagnostics ? *diagnostics : world.GetDiagnostics());
     Template* result = t.get();
     loaded.emplace(key, std::move(t));
     return result;
+}
+
+void AssetStore::Forget(std::string_view assetPath) {
+    for (const std::string& key :
+         {Key(AssetKind::DataAsset, assetPath), Key(AssetKind::Template, assetPath),
+          Str(kFailedPrefix, assetPath)}) {
+        auto it = loaded.find(key);
+        if (it == loaded.end()) continue;
+        if (it->second) forgotten.push_back(std::move(it->second));
+        loaded.erase(it);
+    }
 }
 
 std::vector<Object*> AssetStore::AllLoaded() const {

@@ -4,10 +4,11 @@
 // each loaded once and owned here for the run; plus the load state of asset references.
 //
 //   Files        SetSearchPaths, Resolve, ReadText
-//   Assets       Load<T>, LoadDataAsset, LoadTemplate, AllLoaded
+//   Assets       Load<T>, LoadDataAsset, LoadTemplate, AllLoaded, SetFileUseListener, Forget
 //   References   LoadReferenceAsync, HasLoad, ReleaseLoad, InstantiateAsync, ReleaseInstance
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,14 @@ public:
     // A template file, parsed once. Its problems are reported when first loaded.
     Template* LoadTemplate(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
     std::vector<Object*> AllLoaded() const;
+    // Told the asset path each time a template or data asset file is asked for, kept or read:
+    // what the scenes being built and shown stand on.
+    void SetFileUseListener(std::function<void(std::string_view assetPath)> listener) {
+        fileUseListener = std::move(listener);
+    }
+    // Forgets the template or data asset read from this path, so the next use reads the file
+    // again. What was made from it stays valid: the old asset is kept for the run.
+    void Forget(std::string_view assetPath);
 
     // ---- Asset references (per path) ------------------------------------------------------
     // Starts loading the reference's template; completes on a later frame with the template
@@ -99,6 +108,8 @@ private:
     std::vector<std::filesystem::path> searchPaths;
     std::unique_ptr<MediaInfoReader> media;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
+    std::vector<std::unique_ptr<Asset>> forgotten;
+    std::function<void(std::string_view)> fileUseListener;
     int readoptions = 0;  // keys that were in use when adopted
     std::map<std::string, ReferenceState, std::less<>> references;
     std::vector<Pending> pending;

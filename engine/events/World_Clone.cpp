@@ -77,7 +77,9 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
             map[&source] = copy.get();
             for (const auto& c : source.components) {
                 if (c->destroyed) continue;
-                const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(*c)));
+                // Named first: typeid of a dereference counts as an expression with effects.
+                const SceneComponent& component = *c;
+                const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(component)));
                 std::unique_ptr<SceneComponent> twin = type ? type->CreateComponent() : nullptr;
                 if (!twin) {
                     Log::Warning(Str("Instantiate: a component of '", source.Path(),

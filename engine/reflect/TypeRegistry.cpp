@@ -76,4 +76,11 @@ std::vector<std::string> TypeRegistry::TypesNamed(std::string_view shortName) {
     return names;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> all;
+    for (const auto& type : TheRegistry().types)
+        all.push_back(type.get());
+    return all;
+}
+
 }  // namespace engine

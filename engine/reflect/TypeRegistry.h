@@ -37,6 +37,8 @@ public:
     static const EnumInfo* FindEnum(std::type_index type);
     // Qualified names of the types whose short name is `shortName` (to explain an ambiguity).
     static std::vector<std::string> TypesNamed(std::string_view shortName);
+    // Every registered type, in the order registered.
+    static std::vector<const TypeInfo*> All();
 
     static TypeInfo& Add(std::unique_ptr<TypeInfo> info);
     static EnumInfo& AddEnum(std::type_index type, std::string name);

@@ -20,6 +20,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/base/Time.h"
 #include "engine/tween/TweenService.h"
 
@@ -198,10 +199,10 @@ void TweenPool::Nest(const TweenSequence& sequence, const TweenSequence& member,
     for (std::uint32_t i = sequence.index; i != kNone && m; i = At(i).parent)
         inside = inside || i == member.index;
     if (!m || m->parent != kNone || m->started || inside) {
-        LogProblem(
-            std::string("a sequence can only take an active animation that has not started ") +
-                "and is in no sequence: " + Describe(member) + " not placed",
-            true);
+        LogProblem(Str("a sequence can only take an active animation that has not started and is "
+                       "in no sequence: ",
+                       Describe(member), " not placed"),
+                   true);
         return;
     }
     if (m->lane != Lane::None) LeaveLane(*m);

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenSequence.h"
 
+#include "engine/base/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenService.h"
@@ -121,7 +122,7 @@ float TweenSequence::Elapsed() const {
 std::string TweenSequence::ToString() const {
     if (IsEmpty()) return {};
     TweenPool* pool = PoolOf(service);
-    return pool ? pool->Describe(*this) : "#" + std::to_string(index) + " inactive";
+    return pool ? pool->Describe(*this) : Str("#", index, " inactive");
 }
 
 }  // namespace engine

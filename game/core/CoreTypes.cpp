@@ -10,6 +10,7 @@
 #include "game/core/EventsStates.h"
 #include "game/core/Game.h"
 #include "game/core/GameData.h"
+#include "game/core/GameEvent.h"
 #include "game/core/Language.h"
 #include "game/core/LoadScene.h"
 #include "game/core/SceneEvents.h"
@@ -43,6 +44,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Component<nc::SceneEventsListener>("Tumbalo::NewClass::SceneEventsListener");
     TypeRegistry::Component<nc::SceneLoader>("Tumbalo::NewClass::SceneLoader");
     TypeRegistry::Component<LoadScene>("LoadScene");
+    TypeRegistry::Component<nc::GameEvent>("Tumbalo::NewClass::GameEvent");
 
     TypeRegistry::Record<AdressableEvents::SceneNameEvent>("AdressableEvents.SceneNameEvent");
     TypeRegistry::Record<AdressableEvents::ObjectEvent>("AdressableEvents.ObjectEvent");

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/Game.h"
+#include "game/core/GameEventLog.h"
 
 namespace Tumbalo::NewClass {
 
@@ -20,6 +21,9 @@ void ChangeLanguage::Touched() {
         Show(englishSprite);
         Game::SetLanguageIndex(Language::Spanish);
     }
+    GetWorld().GetService<game::GameEventLog>().Raise(
+        game::GameEventLog::kLanguageChanged,
+        Game::LanguageIndex() == Language::English ? "en" : "es");
 }
 
 void ChangeLanguage::Show(const engine::Ref<engine::Sprite>& sprite) {

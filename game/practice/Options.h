@@ -4,7 +4,8 @@
 
 namespace Tumbalo::NewClass {
 
-// The topics of the practice quiz; other games keep one as the topic of their screen.
+// The kinds of question of the practice quiz; the value indexes the per-kind templates and
+// answer lists of the content. Other games keep one as the topic of their screen.
 enum class Options : std::int32_t {
     Vowels = 0,
     Alphabet = 1,
@@ -15,5 +16,7 @@ enum class Options : std::int32_t {
     Shapes = 6,
     Music = 7,
 };
+
+inline constexpr int kOptionCount = 8;
 
 }  // namespace Tumbalo::NewClass

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Sprite.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -28,8 +29,7 @@ std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
 // The executable as a reviewer runs it: a scripted tap on the showcase's button plays its sounds,
 // and the trace and the screenshots show it.
 TEST(ReplayTest, AScriptedTapReachesTheButtonAndTheTraceListsTheClipsItStarted) {
-    const auto dir = std::filesystem::temp_directory_path() / "tumbalo-replay-test";
-    std::filesystem::remove_all(dir);
+    const auto dir = TestFolder();
     const auto script = FixturesDir() / "app/fixtures/replay/tap-showcase-button.json";
     ASSERT_EQ(RunTumbalo("--headless --scene Showcase --seconds 1.5 --every 1 --screenshots " +
                          dir.string() + " --input " + script.string() + " --trace " +
@@ -57,7 +57,7 @@ TEST(ReplayTest, AScriptedTapReachesTheButtonAndTheTraceListsTheClipsItStarted) 
 }
 
 TEST(ReplayTest, ABrokenInputScriptIsRefusedWithItsPlace) {
-    const auto file = std::filesystem::temp_directory_path() / "tumbalo-bad-input.json";
+    const auto file = TestFolder() / "bad-input.json";
     std::ofstream(file) << R"({ "actions": [ { "at": 1, "tap": [1] } ] })";
     const std::string command = std::string(TUMBALO_EXECUTABLE) +
                                 " --headless --seconds 1 --input " + file.string() + " 2>&1";

@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/reflect/TypeInfo.h"
@@ -7,61 +11,43 @@
 namespace test {
 namespace {
 
-// Scene files name these types by their short names, so no other registered type may share one.
-// (The answer tile is not among them: its short name is the engine's object's, so scene files
-// write it in full.)
-TEST(GameTypesTest, TheCoreContentLocalizationAndTileTypesAreFoundByTheirShortNames) {
+// Short names the game gives to two classes on purpose (the answer tile, the counting game's
+// draggable object and the engine's object are all "SceneObject"; the learn menu's and the
+// guess-the-sound game's option buttons are both "ButtonOption"); scene files write these in full.
+const std::set<std::string> kSharedShortNames = {"SceneObject", "ButtonOption"};
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& n : names)
+        text += (text.empty() ? "" : ", ") + n;
+    return text;
+}
+
+// Scene files name types by their short names, so a new type must not take a short name another
+// one already has: walks every registered type, so a type added later is checked too.
+TEST(GameTypesTest, EveryRegisteredTypeIsFoundByItsShortNameUnlessTheNameIsKnownToBeShared) {
     game::RegisterGameTypes();
-    for (const char* name : {"Tumbalo::NewClass::GameData",
-                             "Tumbalo::NewClass::Game",
-                             "Tumbalo::NewClass::SingletonReferencer",
-                             "TweenInitializer",
-                             "DebugLogger",
-                             "DestroyObject",
-                             "EventsStates",
-                             "Configuration",
-                             "Tumbalo::NewClass::SceneEvents",
-                             "Tumbalo::NewClass::SceneEvents.SceneNameEvent",
-                             "AdressableEvents.SceneNameEvent",
-                             "AdressableEvents.ObjectEvent",
-                             "AdressableEvents.AssetAndObjectEvent",
-                             "AdressableEvents.ObjectBoolEvent",
-                             "AdressableEvents.ParentEvent",
-                             "AdressableEventsListener.ObjectEvent",
-                             "Tumbalo::NewClass::SceneEventsListener",
-                             "Tumbalo::NewClass::SceneLoader",
-                             "LoadScene",
-                             "AdressableEvents",
-                             "AdressableEventsListener",
-                             "AdressableLoader",
-                             "Tumbalo::NewClass::SceneObjectData",
-                             "Tumbalo::NewClass::SceneObjectDataArray",
-                             "Tumbalo::NewClass::SceneObjectDataArrayX2",
-                             "Tumbalo::NewClass::SceneObjectDataArrayX3",
-                             "Tumbalo::NewClass::TitleData",
-                             "Tumbalo::NewClass::TitleDataArray",
-                             "Tumbalo::NewClass::TitleDataArrayOfArray",
-                             "Tumbalo::NewClass::TitleDataArrayX2",
-                             "Tumbalo::NewClass::Vector3Data",
-                             "ColorData",
-                             "Tumbalo::NewClass::TranslateMe",
-                             "Tumbalo::NewClass::TranslateMeEvents",
-                             "Tumbalo::NewClass::TranslateMeImage",
-                             "Tumbalo::NewClass::TranslateMeSound",
-                             "Tumbalo::NewClass::TranslateMeText",
-                             "Tumbalo::NewClass::TranslateMeTextV2",
-                             "Tumbalo::NewClass::TranslateMeTransform",
-                             "Tumbalo::NewClass::TranslateMeSceneObjectDataArray",
-                             "Tumbalo::NewClass::TranslateMeSceneObjectDataArrayofArray",
-                             "Tumbalo::NewClass::LanguageController",
-                             "Tumbalo::NewClass::LanguageControllerPersistent",
-                             "Tumbalo::NewClass::LanguangeControllerListener",
-                             "Tumbalo::NewClass::LanguageListener",
-                             "Tumbalo::NewClass::ChangeLanguage"}) {
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(name);
-        ASSERT_NE(type, nullptr) << name;
-        EXPECT_EQ(engine::TypeRegistry::Find(type->ShortName()), type) << name;
+    std::vector<const engine::TypeInfo*> types;
+    std::map<std::string, int> owners;
+    for (const engine::TypeInfo* type : engine::TypeRegistry::All()) {
+        if (type->Name().starts_with("Test::")) continue;  // other tests' own types
+        types.push_back(type);
+        ++owners[type->ShortName()];
     }
+    ASSERT_GT(types.size(), 50u);
+    for (const engine::TypeInfo* type : types) {
+        const std::string& name = type->ShortName();
+        EXPECT_EQ(engine::TypeRegistry::Find(type->Name()), type) << type->Name();
+        if (kSharedShortNames.contains(name)) {
+            EXPECT_EQ(engine::TypeRegistry::Find(name), nullptr) << name;
+        } else {
+            EXPECT_EQ(engine::TypeRegistry::Find(name), type)
+                << type->Name() << " shares its short name with "
+                << Joined(engine::TypeRegistry::TypesNamed(name));
+        }
+    }
+    for (const std::string& name : kSharedShortNames)
+        EXPECT_GT(owners[name], 1) << name << " is no longer shared; drop it from the list";
 }
 
 }  // namespace

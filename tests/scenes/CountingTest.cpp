@@ -21,6 +21,7 @@
 #include "game/minigames/drag_drop/CounterController.h"
 #include "game/minigames/drag_drop/DragAndDropController.h"
 #include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -199,12 +200,7 @@ protected:
     static std::string Lang() { return GetParam(); }
 
     Played Play() {
-        const auto dir =
-            std::filesystem::path(::testing::TempDir()) /
-            (std::string("tumbalo-counting-") + GetParam() + "-" +
-             std::filesystem::path(TUMBALO_PACK_DIR).parent_path().filename().string());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        const auto dir = TestFolder();
 
         TestWorld layout{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
         layout.LoadListedScene("Counting");
@@ -257,11 +253,15 @@ TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoun
     const Played played = Play();
     const std::string title = "voice/" + Lang() + "/title/";
     Lines voice, warnings;
-    std::vector<double> wins, instructions;
+    std::vector<double> wins, instructions, wonEvents;
     std::map<std::string, int> pickedUp;  // the animals' names said at a pick-up
     for (const Json& line : played.trace) {
         if (line["event"] == "log" && line["level"] != "debug")
             warnings.push_back(line["text"].get<std::string>());
+        if (line["event"] == "game_event" && line["name"] == "activity_won") {
+            EXPECT_EQ(line["value"], "Counting");
+            wonEvents.push_back(line["time"]);
+        }
         if (line["event"] != "clip_started") continue;
         const std::string source = line["source"], clip = line["clip"];
         const double time = line["time"];
@@ -285,6 +285,7 @@ TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoun
                      "wellDone.ogg",  // three, and the first again
                      "countBasket.ogg"}));
     ASSERT_EQ(wins.size(), 3u);
+    EXPECT_EQ(wonEvents, wins);  // each round won is a local game event too
     ASSERT_EQ(instructions.size(), 4u);
     for (std::size_t k = 0; k < wins.size(); ++k)  // a short celebration, then the next round
         EXPECT_LT(instructions[k + 1] - wins[k], 3.0) << "round " << k;

@@ -12,6 +12,7 @@
 
 #include "engine/base/Random.h"
 #include "game/menus/StoreListing.h"
+#include "tests/support/TestFolder.h"
 
 namespace test {
 namespace {
@@ -33,12 +34,7 @@ constexpr Point kCircle{540, 600}, kSquare{1380, 600}, kTriangle{960, 870};
 // The real executable, headless, with a script of taps and drags; the trace is read back.
 class MenusTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "tumbalo-menus-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { dir = TestFolder(); }
 
     void Tap(double at, Point p) { script.push_back({{"at", at}, {"tap", {p.x, p.y}}}); }
     // Presses on `from` and moves to `to` in ten steps a twentieth of a second apart.

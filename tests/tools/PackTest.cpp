@@ -121,6 +121,26 @@ TEST_F(ShippedPack, QuizAnswersMatchTheirContent) {
     }
 }
 
+// The sizes screen's tiles are normal, small and big: each thing is shown with those words, in
+// that order, in both languages, with its own picture on all three.
+TEST_F(ShippedPack, TheSizesScreenShowsEachThingAsMediumSmallAndBig) {
+    for (const char* thing : {"balon", "elefante", "manzana", "coche"})
+        for (const char* lang : {"es", "en"}) {
+            SCOPED_TRACE(std::string(thing) + " " + lang);
+            const std::string l = lang;
+            const json list = Record("content/sizes/" + l + "/" + thing + ".json");
+            ASSERT_EQ(list["sceneObjectsData"].size(), 3u);
+            const char* sizes[] = {"mediano", "pequeno", "grande"};
+            for (int k = 0; k < 3; ++k) {
+                const json shown = Record(list["sceneObjectsData"][k]);
+                const json size = Record("content/things/" + l + "/" + sizes[k] + ".json");
+                EXPECT_EQ(shown["text"], size["text"]);
+                EXPECT_EQ(shown["audioName"], size["audioName"]);
+                EXPECT_EQ(shown["image"], "pictures/" + std::string(thing) + ".png");
+            }
+        }
+}
+
 TEST_F(ShippedPack, EveryReferenceResolves) {
     const std::regex asset(
         R"(^(pictures|voice|sounds|content|ui|puzzle|colouring|fonts)/.+\.(png|ogg|json|ttf)$)");

@@ -10,19 +10,15 @@
 #include <nlohmann/json.hpp>
 
 #include "Sources.h"
+#include "tests/support/TestFolder.h"
 
 namespace tumbalo::baker::testing {
 
 using nlohmann::json;
 
+// A fresh folder of the running test's own (see tests/support/TestFolder.h).
 inline std::filesystem::path NewTempDir(const std::string& name) {
-    static int counter = 0;
-    const auto dir =
-        std::filesystem::temp_directory_path() /
-        ("tumbalo-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return ::test::TestFolder(name);
 }
 
 inline void WriteText(const std::filesystem::path& path, const std::string& text) {

@@ -330,6 +330,15 @@ void LoadTexts(Catalog& cat, Diagnostics& diag) {
     if (auto it = j->find("titles"); it != j->end())
         for (auto& [key, t] : it->items())
             cat.titles[key] = r.TitleOf(t, "titles." + key);
+    if (auto it = j->find("learn"); it != j->end()) {
+        // The learn screens' titles are baked with the others, under keys of their own.
+        if (auto t = it->find("titles"); t != it->end())
+            for (auto& [key, v] : t->items()) {
+                if (cat.titles.count(key)) r.Error("learn.titles." + key, "also in titles");
+                cat.titles[key] = r.TitleOf(v, "learn.titles." + key);
+            }
+        if (it->contains("sizes")) cat.learnSizes = r.Strings((*it)["sizes"], "learn.sizes");
+    }
     if (auto it = j->find("parental"); it != j->end()) {
         if (auto c = it->find("caption"); c != it->end())
             for (Lang l : kLangs)

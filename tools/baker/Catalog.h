@@ -162,6 +162,7 @@ struct Catalog {
     std::vector<std::string> classicSuperlatives;
     std::vector<float> classicSizeScale;
     int classicPicturesPerVowel = 3, classicPicturesPerColour = 3;
+    std::vector<std::string> learnSizes;  // things the sizes screen shows at three sizes
 
     const Thing* FindThing(const std::string& id) const;
     const Colour* FindColour(const std::string& id) const;

@@ -125,7 +125,10 @@ void CheckLetters(const Catalog& cat, Diagnostics& diag) {
 
 void CheckSyllables(const Catalog& cat, Diagnostics& diag) {
     for (Lang l : kLangs)
-        for (const auto& [letter, list] : cat.syllables[int(l)]) {
+        for (const auto& entry : cat.syllables[int(l)]) {
+            // Named, not a structured binding: clang 14 cannot capture those in a lambda.
+            const std::string& letter = entry.first;
+            const auto& list = entry.second;
             const std::string f = std::string(LangCode(l)) + "." + letter;
             const auto& alphabet = cat.alphabet[int(l)];
             if (std::none_of(alphabet.begin(), alphabet.end(),
@@ -282,6 +285,8 @@ void CheckTexts(const Catalog& cat, Diagnostics& diag) {
     for (const std::string& c : cat.classicColours)
         if (!cat.FindColour(c))
             diag.Error("texts.json", "classic.colours", "no colour '" + c + "'");
+    for (const std::string& s : cat.learnSizes)
+        if (!cat.FindThing(s)) diag.Error("texts.json", "learn.sizes", "no thing '" + s + "'");
     for (const std::string& s : cat.classicShapes) {
         const Thing* t = cat.FindThing(s);
         if (!t || t->category != "shape")

@@ -104,7 +104,10 @@ std::vector<JigsawPiece> CutJigsaw(const JigsawLayout& L) {
             p.y = std::max(0, int(std::floor(tl.y - pad)));
             p.width = std::min(L.width, int(std::ceil(br.x + pad))) - p.x;
             p.height = std::min(L.height, int(std::ceil(br.y + pad))) - p.y;
-            std::string d = "M" + Fmt(tl.x) + " " + Fmt(tl.y);
+            // Appended, not "M" + ...: g++ 12 at -O3 warns falsely on a literal plus a temporary
+            // string.
+            std::string d = "M";
+            d += Fmt(tl.x) + " " + Fmt(tl.y);
             for (const Edge& e : edges)
                 for (const Cubic& s : e.segments)
                     d += " C" + Fmt(s.c1.x) + " " + Fmt(s.c1.y) + " " + Fmt(s.c2.x) + " " +

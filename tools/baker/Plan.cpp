@@ -122,10 +122,10 @@ void PackPlan::AddInstrumentClip(const std::string& path, const InstrumentSound&
                       src.soundfontStamp + "|" + std::to_string(sound.program) + "|" +
                       std::to_string(sound.legato) + "|" + std::to_string(sound.step);
     for (int n : sound.notes)
-        key += "," + std::to_string(n);
+        key += ',' + std::to_string(n);
     key += "|";
     for (int n : sound.drums)
-        key += "," + std::to_string(n);
+        key += ',' + std::to_string(n);
     Add({path, key, [sound, synth = src.synth] { return InstrumentClip(sound, synth); }});
 }
 

@@ -83,6 +83,16 @@ public:
         return path;
     }
 
+    // A thing shown at a size: its picture, with the size's word and voice.
+    std::string SizedThing(Lang l, const baker::Thing& t, const baker::Thing& size) {
+        const std::string path = In("sizes", l, t.id + "_" + size.id);
+        ordered_json j = ObjectData(l, size, size.word[int(l)].text);
+        j["image"] = plan.Picture(t);
+        j["squareImage"] = !t.wide;
+        plan.AddRecord(path, j);
+        return path;
+    }
+
     std::string ThingList(Lang l, const std::string& path,
                           const std::vector<const baker::Thing*>& ts) {
         std::vector<std::string> records;
@@ -299,6 +309,15 @@ void Screens(Writer& w, Lang l) {
     w.ThingList(l, In("shapes", l, "all"), cat.ThingsOf("shape"));
     w.ThingList(l, In("instruments", l, "all"), cat.ThingsOf("instrument"));
     w.ThingList(l, In("sizes", l, "names"), cat.ThingsOf("size"));
+    // The sizes screen's tiles are, in order, normal, small and big: the sizes in the quiz's
+    // order are small, big and normal.
+    const auto sizes = cat.ThingsOf("size");
+    if (sizes.size() == 3)
+        for (const std::string& id : cat.learnSizes)
+            if (const Thing* t = cat.FindThing(id))
+                w.Array(In("sizes", l, id),
+                        {w.SizedThing(l, *t, *sizes[2]), w.SizedThing(l, *t, *sizes[0]),
+                         w.SizedThing(l, *t, *sizes[1])});
     for (const char* category : {"fruit", "vehicle", "object"})
         w.ThingList(l, In("lists", l, category), cat.ThingsOf(category));
 

@@ -13,24 +13,12 @@
 #include "game/minigames/drag_drop/SetupCollectionListener.h"
 #include "game/minigames/drag_drop/SetupDragDropListener.h"
 #include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
-#include "game/practice/Options.h"
 
 namespace game {
 
 void RegisterDragDropTypes() {
     using engine::TypeRegistry;
-    namespace nc = Tumbalo::NewClass;
     namespace dd = Tumbalo::NewClass::DragAndDropMiniGames;
-    // The quiz's topics; the counting game keeps one as its screen's topic.
-    TypeRegistry::Enum<nc::Options>("Tumbalo::NewClass::Options")
-        .Value("Vowels", nc::Options::Vowels)
-        .Value("Alphabet", nc::Options::Alphabet)
-        .Value("Numbers", nc::Options::Numbers)
-        .Value("Colors", nc::Options::Colors)
-        .Value("Animals", nc::Options::Animals)
-        .Value("Sizes", nc::Options::Sizes)
-        .Value("Shapes", nc::Options::Shapes)
-        .Value("Music", nc::Options::Music);
     TypeRegistry::Enum<dd::LoadImageOptions>(
         "Tumbalo::NewClass::DragAndDropMiniGames::LoadImageOptions")
         .Value("None", dd::LoadImageOptions::None)

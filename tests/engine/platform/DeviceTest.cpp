@@ -24,7 +24,7 @@ struct LocaleCase {
 
 void PrintTo(const LocaleCase& c, std::ostream* out) {
     auto show = [](const char* v) {
-        return v ? "\"" + std::string(v) + "\"" : std::string("unset");
+        return v ? std::string(1, '"').append(v).append(1, '"') : std::string("unset");
     };
     *out << "LC_ALL=" << show(c.lcAll) << " LC_MESSAGES=" << show(c.lcMessages)
          << " LANG=" << show(c.lang);

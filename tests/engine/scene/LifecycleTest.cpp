@@ -36,11 +36,22 @@ protected:
     }
 };
 
+// Notes each of its Updates in the journal, to show whose Update ran and in which order.
+class UpdateNoter : public engine::SceneComponent {
+public:
+    std::string tag;
+    static void Describe(engine::TypeBuilder<UpdateNoter>& t) { t.Field("tag", &UpdateNoter::tag); }
+
+protected:
+    void Update() override { Journal().push_back(tag + ".Update"); }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::TypeRegistry::Component<Seeker>("Test::Seeker");
         engine::TypeRegistry::Component<Killer>("Test::Killer");
+        engine::TypeRegistry::Component<UpdateNoter>("Test::UpdateNoter");
     }
     TestWorld t;
 };
@@ -147,13 +158,16 @@ TEST_F(LifecycleTest, AComponentThatDeactivatesItsObjectInAwakeDefersTheRestToAc
 
 TEST_F(LifecycleTest, DestroyingAnObjectDuringUpdatesSkipsItsLaterUpdate) {
     t.LoadScene(R"({ "objects": [
+      { "name": "U", "components": [ { "type": "Test::UpdateNoter", "tag": "U" } ] },
       { "name": "K", "components": [ { "type": "Test::Killer", "victim": "#v" } ] },
-      { "name": "V", "id": "v", "components": [ { "type": "Test::Probe", "tag": "V" } ] } ] })");
-    engine::Ref<Probe> victim = t.Find("V").GetComponent<Probe>();
-    t.Step();  // Start for all, then Killer's Update destroys V before V's Update
+      { "name": "V", "id": "v", "components": [ { "type": "Test::UpdateNoter", "tag": "V" } ] },
+      { "name": "W", "components": [ { "type": "Test::UpdateNoter", "tag": "W" } ] } ] })");
+    engine::Ref<UpdateNoter> victim = t.Find("V").GetComponent<UpdateNoter>();
+    t.Step();  // K's Update destroys V after U's Update and before V's; W's still comes
     EXPECT_FALSE(victim);
+    EXPECT_EQ(Journal(), (Lines{"U.Update", "W.Update"}));
     t.Step();
-    EXPECT_EQ(Journal().back(), "V.OnDestroy");
+    EXPECT_EQ(Journal(), (Lines{"U.Update", "W.Update", "U.Update", "W.Update"}));
 }
 
 TEST_F(LifecycleTest, AComponentAddedToALiveActiveObjectIsCreatedAtOnce) {

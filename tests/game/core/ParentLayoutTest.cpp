@@ -38,7 +38,7 @@ protected:
         t.Step();
     }
     // Scene data's way in: the operation is not public.
-    void Setup(engine::SceneObject& go, bool value) {
+    void SetupParentLayout(engine::SceneObject& go, bool value) {
         auto& hub = *t.Find("Hub").GetComponent<AdressableEvents>();
         const engine::TypeInfo* type = engine::TypeRegistry::Find(std::type_index(typeid(hub)));
         const engine::OperationInfo* op = type->FindOperation("SetupParentLayout", 2);
@@ -53,18 +53,18 @@ protected:
 
 TEST_F(ParentLayoutTest, SwitchedOffTheRowKeepsItsLastLayoutUntilSwitchedOnAgain) {
     EXPECT_EQ(Width("Row"), 300);
-    Setup(t.Find("Row"), false);
+    SetupParentLayout(t.Find("Row"), false);
     t.Find("A").GetRectTransform()->SetSizeDelta({300, 50});
     t.Step();
     EXPECT_EQ(Width("Row"), 300);
-    Setup(t.Find("Row"), true);
+    SetupParentLayout(t.Find("Row"), true);
     t.Step();
     EXPECT_EQ(Width("Row"), 500);
     EXPECT_EQ(t.LogLines(), Lines{});
 }
 
 TEST_F(ParentLayoutTest, AnObjectWithoutBothPartsIsLeftAsItIsWithAWarning) {
-    Setup(t.Find("Lone"), false);
+    SetupParentLayout(t.Find("Lone"), false);
     EXPECT_TRUE(t.Find("Lone").GetComponent<engine::ContentSizeFitter>()->Enabled());
     const Lines log = t.LogLines();
     ASSERT_EQ(log.size(), 1u);

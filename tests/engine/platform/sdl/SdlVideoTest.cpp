@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Sprite.h"
 #include "engine/platform/sdl/SdlVideo.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -113,8 +114,7 @@ TEST_F(SdlVideoTest, AScreenshotIsWrittenAsAPng) {
     DrawList list;
     list.items.push_back(Quad(Box(0, 0, 1920, 1080), Color(0, 1, 0)));
     video->Present(list);
-    const auto file = std::filesystem::temp_directory_path() / "tumbalo-shot-test/frame.png";
-    std::filesystem::remove(file);
+    const auto file = TestFolder() / "frame.png";
     ASSERT_TRUE(video->SaveScreenshot(file));
     engine::AssetStore store(t.world);
     store.SetSearchPaths({file.parent_path()});

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace test {
+
+// The tumbalo executable started as a child of the test, with extra environment entries
+// ("NAME=value") and its stderr in a file. Returns the child's id (-1 when it cannot start).
+pid_t SpawnTumbalo(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment,
+                   const std::filesystem::path& stderrFile);
+// Waits for the child; its raw wait status.
+int WaitFor(pid_t child);
+
+// A fresh folder of the running test's own, per build preset.
+std::filesystem::path TestFolder();
+
+std::string ReadFile(const std::filesystem::path& file);
+
+}  // namespace test
