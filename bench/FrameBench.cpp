@@ -1,24 +1,20 @@
 // Whole frames as a player's machine runs them: the showcase stepped and drawn with the
 // software renderer at 1920x1080, a frame of 2,000 sprites, and the counting game's busiest
-// moments (a drag held, a celebration).
+// moments (a drag held, a celebration), each against its floors (bench/FrameFloors.h).
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTypes.h"
+#include "bench/FrameFloors.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/SdlTextMetrics.h"
-#include "engine/platform/sdl/SdlVideo.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiService.h"
 #include "game/minigames/drag_drop/ACounter.h"
 #include "game/minigames/drag_drop/SceneObject.h"
 #include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
@@ -28,50 +24,24 @@ namespace {
 
 struct Frame {
     engine::World world;
-    std::unique_ptr<engine::SdlVideo> video;
+    FrameFloors floors{world};
 
     Frame() {
         RegisterBenchTypes();
         world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
-        engine::VideoOptions options;
-        options.headless = true;
-        options.windowWidth = 1920;
-        options.windowHeight = 1080;
-        video = engine::SdlVideo::Create(options, world.Assets());
-        world.GetService<engine::UiService>().SetTextMetrics(
-            std::make_unique<engine::SdlTextMetrics>(world.Assets()));
-        world.GetService<engine::Renderer>();
     }
     // `beforeFrame` acts as the player does before each measured frame.
     template <class F = void (*)()>
     void Run(
         benchmark::State& state, F beforeFrame = [] {}) {
-        if (!video) return state.SkipWithError("no offscreen renderer");
-        auto& renderer = world.GetService<engine::Renderer>();
+        if (!floors.Ok()) return state.SkipWithError("no offscreen renderer");
         for (int i = 0; i < 5; ++i)
             world.Step(1.0f / 60.0f);  // caches warm, as after start-up
-        double pixels = 0, regions = 0, scaled = 0, stepT = 0, drawT = 0;
         for (auto _ : state) {
             beforeFrame();
-            auto t0 = std::chrono::steady_clock::now();
-            world.Step(1.0f / 60.0f);
-            auto t1 = std::chrono::steady_clock::now();
-            video->Present(renderer.Current());
-            auto t2 = std::chrono::steady_clock::now();
-            stepT += std::chrono::duration<double>(t1 - t0).count();
-            drawT += std::chrono::duration<double>(t2 - t1).count();
-            pixels += static_cast<double>(video->LastDrawStats().pixels);
-            regions += video->LastDrawStats().regions;
-            scaled += video->LastDrawStats().scaled;
+            floors.Frame();
         }
-        state.counters["items"] = static_cast<double>(renderer.Current().items.size());
-        state.counters["px"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
-        state.counters["regions"] = benchmark::Counter(regions, benchmark::Counter::kAvgIterations);
-        state.counters["step_ms"] =
-            benchmark::Counter(stepT * 1000, benchmark::Counter::kAvgIterations);
-        state.counters["draw_ms"] =
-            benchmark::Counter(drawT * 1000, benchmark::Counter::kAvgIterations);
-        state.counters["scaled"] = benchmark::Counter(scaled, benchmark::Counter::kAvgIterations);
+        floors.Report(state);
     }
 };
 

@@ -61,7 +61,7 @@ Difference Compare(const std::vector<std::uint32_t>& a, const std::vector<std::u
 }
 
 // The most a channel may differ from the plain drawing.
-constexpr int kRounding = 4;
+constexpr int kRounding = 0;
 
 struct Size {
     int width, height;

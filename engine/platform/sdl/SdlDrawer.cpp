@@ -19,6 +19,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/platform/sdl/SdlMasks.h"
+#include "engine/platform/sdl/SdlPixels.h"
 
 namespace engine {
 
@@ -141,15 +142,20 @@ SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+template <class T = std::uint32_t>
+T* PixelsAt(SDL_Surface* surface, int x, int y) {
+    return reinterpret_cast<T*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4);
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const AssetStore& assets, int screenWidth,
-                     int screenHeight)
+                     int screenHeight, bool software)
     : renderer(renderer),
       screenWidth(screenWidth),
       screenHeight(screenHeight),
-      textures(renderer, assets),
-      text(renderer, assets) {
+      textures(renderer, assets, software),
+      text(renderer, assets, software) {
     SetCanvasSize(screenWidth, screenHeight);
 }
 
@@ -254,7 +260,7 @@ void SdlDrawer::PlanText(const DrawText& item, std::vector<SdlDrawOp>& out) {
     const Vector2 bl = item.quad.corners[0], tl = item.quad.corners[1], tr = item.quad.corners[2];
     const float boxWidth = std::fabs(tr.x - tl.x), boxHeight = std::fabs(tl.y - bl.y);
     const SdlTexture& block = text.Render(item, static_cast<int>(std::lround(boxWidth)));
-    if (!block.texture) return;
+    if (!block.texture && !block.pixels) return;
     const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
     float x = bl.x, top = tl.y;
     switch (item.alignment) {
@@ -397,10 +403,12 @@ const std::vector<PixelRect>& SdlDrawer::Draw(const DrawList& list) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer, nullptr);
+            queued = true;
         }
         for (const SdlDamage::Region& region : regions)
             Redraw(region);
         SDL_RenderSetClipRect(renderer, nullptr);
+        clipped = false;
         stats.regions = static_cast<int>(drawn.size());
     }
     invalid = false;
@@ -531,14 +539,24 @@ std::uint32_t SdlDrawer::Cover(const PixelRect& tile) const {
 }
 
 void SdlDrawer::Redraw(const SdlDamage::Region& region) {
-    const SDL_Rect clip = ToSdl(region.rect);
-    SDL_RenderSetClipRect(renderer, &clip);
+    clipped = false;
     std::size_t start = region.key;
     if (region.key == kNoCover) {
         const SDL_Color clear = engine::ToSdl(lastClear);
-        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &clip);
+        if (canvasPixels) {
+            Flush();
+            const PixelRect& r = region.rect;
+            FillPixels(
+                PixelsAt(canvasPixels, r.x, r.y), canvasPixels->pitch, r.w, r.h,
+                0xff000000u | std::uint32_t{clear.r} << 16 | std::uint32_t{clear.g} << 8 | clear.b);
+        } else {
+            Clip(region.rect);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            const SDL_Rect all = ToSdl(region.rect);
+            SDL_RenderFillRect(renderer, &all);
+            queued = true;
+        }
         stats.pixels += region.rect.Area();
         start = 0;
     }
@@ -546,13 +564,28 @@ void SdlDrawer::Redraw(const SdlDamage::Region& region) {
         if (ops[k].bounds.Overlaps(region.rect)) DrawOne(ops[k], region.rect, k == region.key);
 }
 
+void SdlDrawer::Clip(const PixelRect& region) {
+    if (clipped) return;
+    const SDL_Rect clip = ToSdl(region);
+    SDL_RenderSetClipRect(renderer, &clip);
+    clipped = true;
+}
+
+void SdlDrawer::Flush() {
+    if (!queued) return;
+    SDL_RenderFlush(renderer);
+    queued = false;
+}
+
 // A copy that covers the region has only opaque pixels there, which blending would copy as they
-// are: it is copied without.
+// are: it is copied without. On a canvas in memory, a plain copy (at its size, untinted) is
+// done here, a turned, tinted or skewed one by SDL.
 void SdlDrawer::DrawOne(const SdlDrawOp& op, const PixelRect& region, bool covers) {
     ++stats.copies;
     stats.pixels += op.bounds.Intersection(region).Area();
     if (op.kind == SdlDrawOp::Kind::Geometry) {
-        SDL_Texture* texture = op.texture ? op.texture->texture : nullptr;
+        Clip(region);
+        SDL_Texture* texture = op.texture ? TextureOf(renderer, *op.texture) : nullptr;
         if (texture) {
             SDL_SetTextureBlendMode(texture, op.blend);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -562,32 +595,72 @@ void SdlDrawer::DrawOne(const SdlDrawOp& op, const PixelRect& region, bool cover
         }
         static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer, texture, op.vertices, 4, kIndices, 6);
+        queued = true;
         return;
     }
-    SDL_Texture* texture = op.texture->texture;
-    SDL_Rect source{op.source.x, op.source.y, op.source.w, op.source.h};
-    if (op.kind == SdlDrawOp::Kind::Copy && (op.source.w != op.dst.w || op.source.h != op.dst.h)) {
+    const SdlTexture* picture = op.texture;
+    SdlRegion source = op.source;
+    if (op.kind == SdlDrawOp::Kind::Copy && (source.w != op.dst.w || source.h != op.dst.h)) {
         if (!op.sized) {
             op.sized = textures.AtSize(*op.texture, op.source, op.dst.w, op.dst.h);
             ++stats.scaled;
-            const SDL_Rect clip = ToSdl(region);
-            SDL_RenderSetClipRect(renderer, &clip);
+            if (clipped && !canvasPixels) {  // making it switched the render target
+                clipped = false;
+                Clip(region);
+            }
         }
         if (op.sized) {
-            texture = op.sized->texture;
+            picture = op.sized;
             source = {0, 0, op.dst.w, op.dst.h};
         }
     }
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : op.blend);
+    const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : op.blend;
+    if (canvasPixels && picture->pixels && op.kind == SdlDrawOp::Kind::Copy &&
+        source.w == op.dst.w && source.h == op.dst.h && source.x >= 0 && source.y >= 0 &&
+        source.x + source.w <= picture->width && source.y + source.h <= picture->height &&
+        (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND)) {
+        const PixelRect part = op.dst.Intersection(region);
+        if (part.Empty()) return;
+        Flush();
+        const auto* from =
+            PixelsAt(picture->pixels, source.x + part.x - op.dst.x, source.y + part.y - op.dst.y);
+        std::uint32_t* to = PixelsAt(canvasPixels, part.x, part.y);
+        const int fromPitch = picture->pixels->pitch, toPitch = canvasPixels->pitch;
+        const std::uint32_t tint = std::uint32_t{op.color.a} << 24 |
+                                   std::uint32_t{op.color.r} << 16 |
+                                   std::uint32_t{op.color.g} << 8 | op.color.b;
+        // The blend of the blitter SDL's software renderer uses: its general one for a tinted
+        // copy, and for a scaled one that lies within the canvas (scaled as it is blended); its
+        // fast one for a copy at the picture's own size, and for a scaled one that runs past
+        // the canvas's edge (scaled apart first, then copied).
+        const bool within = op.dst.x >= 0 && op.dst.y >= 0 && op.dst.x + op.dst.w <= canvasWidth &&
+                            op.dst.y + op.dst.h <= canvasHeight;
+        const bool general = tint != 0xffffffffu || (picture != op.texture && within);
+        if (blend == SDL_BLENDMODE_NONE && tint == 0xffffffffu)
+            CopyPixels(from, fromPitch, to, toPitch, part.w, part.h);
+        else if (blend == SDL_BLENDMODE_NONE)
+            CopyPixelsTinted(from, fromPitch, to, toPitch, part.w, part.h, tint);
+        else if (general)
+            BlendPixelsTinted(from, fromPitch, to, toPitch, part.w, part.h, tint);
+        else
+            BlendPixels(from, fromPitch, to, toPitch, part.w, part.h);
+        return;
+    }
+    Clip(region);
+    SDL_Texture* texture = TextureOf(renderer, *picture);
+    if (!texture) return;
+    const SDL_Rect from{source.x, source.y, source.w, source.h};
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, op.color.r, op.color.g, op.color.b);
     SDL_SetTextureAlphaMod(texture, op.color.a);
     if (op.kind == SdlDrawOp::Kind::Copy) {
         const SDL_Rect target = ToSdl(op.dst);
-        SDL_RenderCopy(renderer, texture, &source, &target);
+        SDL_RenderCopy(renderer, texture, &from, &target);
     } else {
-        SDL_RenderCopyExF(renderer, texture, &source, &op.rotated, op.angle, nullptr,
+        SDL_RenderCopyExF(renderer, texture, &from, &op.rotated, op.angle, nullptr,
                           op.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
+    queued = true;
 }
 
 }  // namespace engine

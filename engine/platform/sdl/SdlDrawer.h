@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -28,7 +29,10 @@ struct SdlDrawOp;
 // software renderer.
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, const AssetStore& assets, int screenWidth, int screenHeight);
+    // `software`: the renderer is SDL's software one, and pictures are kept as pixels to be
+    // copied onto a canvas in memory (SetCanvasPixels).
+    SdlDrawer(SDL_Renderer* renderer, const AssetStore& assets, int screenWidth, int screenHeight,
+              bool software = false);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -41,6 +45,9 @@ public:
     void SetCanvasSize(int width, int height);
     // The canvas lost its pixels: the next Draw draws everything.
     void Invalidate() { invalid = true; }
+    // The canvas's pixels when it is the software renderer's target in memory (32-bit, alpha or
+    // not in the top byte): plain copies are done straight into them. Null: SDL draws all.
+    void SetCanvasPixels(SDL_Surface* pixels) { canvasPixels = pixels; }
     // Brings the canvas up to date with `list` (no present). Returns the canvas rectangles drawn
     // again: none when the list looks as the last one did.
     const std::vector<PixelRect>& Draw(const DrawList& list);
@@ -78,8 +85,15 @@ private:
     std::uint32_t Cover(const PixelRect& tile) const;
     void Redraw(const SdlDamage::Region& region);
     void DrawOne(const SdlDrawOp& op, const PixelRect& region, bool covers);
+    // The region's clip for SDL's drawing, set before the first SDL call in it.
+    void Clip(const PixelRect& region);
+    // SDL's queued drawing done, before pixels are written here.
+    void Flush();
 
     SDL_Renderer* renderer;
+    SDL_Surface* canvasPixels = nullptr;
+    bool queued = false;   // SDL has drawing queued
+    bool clipped = false;  // the region's clip is set
     int screenWidth;
     int screenHeight;
     SdlTextures textures;

@@ -68,12 +68,12 @@ int HorizontalOffset(TextAlignment a, int free) {
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets)
-    : renderer(renderer), metrics(assets) {}
+SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets, bool software)
+    : renderer(renderer), metrics(assets), software(software) {}
 
 SdlText::~SdlText() {
     for (auto& [key, block] : cache)
-        if (block->texture) SDL_DestroyTexture(block->texture);
+        FreePicture(*block);
 }
 
 const SdlTexture& SdlText::Render(const DrawText& text, int boxWidth) {
@@ -140,9 +140,7 @@ const SdlTexture& SdlText::Render(const DrawText& text, int boxWidth) {
             }
             y += laid[i].ascent + laid[i].descent;
         }
-        block->texture = MakeTexture(renderer, canvas);
-        block->width = width;
-        block->height = height;
+        if (auto made = MakePicture(renderer, canvas, software)) block = std::move(made);
         SDL_FreeSurface(canvas);
     }
     Touch(*block);
@@ -152,7 +150,7 @@ const SdlTexture& SdlText::Render(const DrawText& text, int boxWidth) {
 void SdlText::Sweep() {
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->second->lastUsed != frame) {
-            if (it->second->texture) SDL_DestroyTexture(it->second->texture);
+            FreePicture(*it->second);
             it = cache.erase(it);
         } else {
             ++it;

@@ -21,7 +21,8 @@ class AssetStore;
 // laid-out text is kept as a texture while it is used (touched between two sweeps).
 class SdlText {
 public:
-    SdlText(SDL_Renderer* renderer, const AssetStore& assets);
+    // `software`: laid-out texts are kept as pixels for a canvas in memory.
+    SdlText(SDL_Renderer* renderer, const AssetStore& assets, bool software = false);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -36,6 +37,7 @@ public:
 private:
     SDL_Renderer* renderer;
     SdlTextMetrics metrics;
+    bool software;
     std::uint64_t frame = 1;
     std::unordered_map<std::string, std::unique_ptr<SdlTexture>> cache;
 };

@@ -14,23 +14,24 @@
 namespace engine {
 namespace {
 
-// What of an RGBA surface is opaque: all of it, and the opaque rows of each strip.
-void MeasureOpacity(const SDL_Surface* rgba, SdlTexture& entry) {
-    const int strips = (rgba->w + SdlTexture::kStrip - 1) / SdlTexture::kStrip;
+// What of a 32-bit surface (alpha in its fourth byte) is opaque: all of it, and the opaque rows
+// of each strip.
+void MeasureOpacity(const SDL_Surface* surface, SdlTexture& entry) {
+    const int strips = (surface->w + SdlTexture::kStrip - 1) / SdlTexture::kStrip;
     entry.opaqueRows.assign(static_cast<std::size_t>(strips), {});
     std::vector<int> runStart(static_cast<std::size_t>(strips), 0);
     entry.opaque = true;
-    for (int y = 0; y <= rgba->h; ++y) {
-        const auto* row =
-            static_cast<const Uint8*>(rgba->pixels) + std::min(y, rgba->h - 1) * rgba->pitch;
+    for (int y = 0; y <= surface->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) +
+                          std::min(y, surface->h - 1) * surface->pitch;
         for (int k = 0; k < strips; ++k) {
-            bool full = y < rgba->h;
-            const int end = std::min(rgba->w, (k + 1) * SdlTexture::kStrip);
+            bool full = y < surface->h;
+            const int end = std::min(surface->w, (k + 1) * SdlTexture::kStrip);
             for (int x = k * SdlTexture::kStrip; full && x < end; ++x)
                 full = row[x * 4 + 3] == 255;
             auto& run = runStart[static_cast<std::size_t>(k)];
             if (full) continue;
-            if (y < rgba->h) entry.opaque = false;
+            if (y < surface->h) entry.opaque = false;
             SdlTexture::Rows& best = entry.opaqueRows[static_cast<std::size_t>(k)];
             if (y - run > best.bottom - best.top)
                 best = {static_cast<std::uint16_t>(run), static_cast<std::uint16_t>(y)};
@@ -39,13 +40,8 @@ void MeasureOpacity(const SDL_Surface* rgba, SdlTexture& entry) {
     }
 }
 
-std::unique_ptr<SdlTexture> Entry(SDL_Texture* texture, const SDL_Surface* rgba) {
-    auto entry = std::make_unique<SdlTexture>();
-    entry->texture = texture;
-    SDL_QueryTexture(texture, nullptr, nullptr, &entry->width, &entry->height);
-    if (rgba && rgba->format->format == SDL_PIXELFORMAT_RGBA32 && rgba->h < 65535)
-        MeasureOpacity(rgba, *entry);
-    return entry;
+SDL_Surface* NewPixels(int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
 }  // namespace
@@ -65,6 +61,44 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+SDL_Texture* TextureOf(SDL_Renderer* renderer, const SdlTexture& picture) {
+    if (picture.texture || !picture.pixels) return picture.texture;
+    // Only the picture's part of its pixels (a scaled one may sit in a larger image).
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels->pixels, picture.width, picture.height,
+                                           32, picture.pixels->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) return nullptr;
+    picture.texture = SDL_CreateTextureFromSurface(renderer, view);
+    SDL_FreeSurface(view);
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return picture.texture;
+}
+
+std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                        bool software) {
+    auto entry = std::make_unique<SdlTexture>();
+    if (software) {
+        entry->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!entry->pixels) return nullptr;
+    } else {
+        entry->texture = MakeTexture(renderer, surface);
+        if (!entry->texture) return nullptr;
+    }
+    entry->width = surface->w;
+    entry->height = surface->h;
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u &&
+        surface->h < 65535)
+        MeasureOpacity(surface, *entry);
+    return entry;
+}
+
+void FreePicture(SdlTexture& picture) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+    picture.texture = nullptr;
+    picture.pixels = nullptr;
+}
+
 std::size_t SdlTextures::ScaledKeyHash::operator()(const ScaledKey& k) const {
     std::size_t h = std::hash<const void*>()(k.source);
     for (const int v : {k.region.x, k.region.y, k.region.w, k.region.h, k.width, k.height})
@@ -72,18 +106,20 @@ std::size_t SdlTextures::ScaledKeyHash::operator()(const ScaledKey& k) const {
     return h;
 }
 
-SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets)
-    : renderer(renderer), assets(assets) {}
+SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets, bool software)
+    : renderer(renderer), assets(assets), software(software) {}
 
 SdlTextures::~SdlTextures() {
-    for (const Spare& spare : spares)
-        SDL_DestroyTexture(spare.texture);
+    for (const Spare& spare : spares) {
+        if (spare.texture) SDL_DestroyTexture(spare.texture);
+        if (spare.pixels) SDL_FreeSurface(spare.pixels);
+    }
     for (auto& [key, t] : scaled)
-        SDL_DestroyTexture(t->texture);
+        FreePicture(*t);
     for (auto& [key, t] : derived)
-        SDL_DestroyTexture(t->texture);
+        FreePicture(*t);
     for (auto& [key, t] : pictures)
-        if (t) SDL_DestroyTexture(t->texture);
+        if (t) FreePicture(*t);
     for (auto& [key, s] : surfaces)
         if (s) SDL_FreeSurface(s);
 }
@@ -105,14 +141,13 @@ SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
 const SdlTexture* SdlTextures::Picture(const std::string& assetPath) {
     if (auto it = pictures.find(assetPath); it != pictures.end()) return it->second.get();
     std::unique_ptr<SdlTexture> entry;
-    if (SDL_Surface* surface = Surface(assetPath))
-        if (SDL_Texture* texture = MakeTexture(renderer, surface)) entry = Entry(texture, surface);
+    if (SDL_Surface* surface = Surface(assetPath)) entry = MakePicture(renderer, surface, software);
     return pictures.emplace(assetPath, std::move(entry)).first->second.get();
 }
 
 SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
     const SdlTexture* picture = Picture(assetPath);
-    return picture ? picture->texture : nullptr;
+    return picture ? TextureOf(renderer, *picture) : nullptr;
 }
 
 const SdlTexture* SdlTextures::Derived(const std::string& key) {
@@ -123,11 +158,11 @@ const SdlTexture* SdlTextures::Derived(const std::string& key) {
 }
 
 const SdlTexture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface) {
-    SDL_Texture* texture = MakeTexture(renderer, surface);
-    if (!texture) return nullptr;
+    auto made = MakePicture(renderer, surface, software);
+    if (!made) return nullptr;
     auto& slot = derived[key];
-    if (slot) SDL_DestroyTexture(slot->texture);
-    slot = Entry(texture, surface);
+    if (slot) FreePicture(*slot);
+    slot = std::move(made);
     Touch(*slot);
     return slot.get();
 }
@@ -148,38 +183,63 @@ const SdlTexture* SdlTextures::AtSize(const SdlTexture& source, SdlRegion region
             (fit == spares.end() ||
              std::int64_t{it->width} * it->height < std::int64_t{fit->width} * fit->height))
             fit = it;
-    SDL_Texture* texture = nullptr;
+    auto entry = std::make_unique<SdlTexture>();
     if (fit != spares.end()) {
-        texture = fit->texture;
+        entry->texture = fit->texture;
+        entry->pixels = fit->pixels;
         spareArea -= std::int64_t{fit->width} * fit->height;
         spares.erase(fit);
     } else {
         // Rounded up, so that the next size of a growing picture fits too.
         auto up = [](int v) { return (v + 15) / 16 * 16; };
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    up(width), up(height));
+        if (software)
+            entry->pixels = NewPixels(up(width), up(height));
+        else
+            entry->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, up(width), up(height));
     }
-    if (!texture) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, texture) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    // Every pixel of the scaled picture as it is, alpha included: blending happens when it is
-    // drawn.
-    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source.texture, 255);
+    if (!entry->texture && !entry->pixels) return nullptr;
     const SDL_Rect from{region.x, region.y, region.w, region.h}, to{0, 0, width, height};
-    SDL_RenderCopy(renderer, source.texture, &from, &to);
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    if (software) {
+        // The software renderer's own scaling of a copy: its blitter, nearest or linear as the
+        // textures are.
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(source.pixels->pixels, source.width, source.height,
+                                               32, source.pixels->pitch, SDL_PIXELFORMAT_ARGB8888);
+        const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        const bool linear =
+            quality && (SDL_strcmp(quality, "linear") == 0 || SDL_strcmp(quality, "1") == 0 ||
+                        SDL_strcmp(quality, "best") == 0 || SDL_strcmp(quality, "2") == 0);
+        SDL_Rect target = to;
+        if (view) {
+            SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_NONE);
+            if (linear)
+                SDL_SoftStretchLinear(view, &from, entry->pixels, &target);
+            else
+                SDL_BlitScaled(view, &from, entry->pixels, &target);
+            SDL_FreeSurface(view);
+        }
+    } else {
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        if (SDL_SetRenderTarget(renderer, entry->texture) != 0) {
+            FreePicture(*entry);
+            return nullptr;
+        }
+        // Every pixel of the scaled picture as it is, alpha included: blending happens when it
+        // is drawn.
+        SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source.texture, 255);
+        SDL_RenderCopy(renderer, source.texture, &from, &to);
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeNearest);
+    }
+    // The picture fills the top left corner of its image.
+    entry->width = width;
+    entry->height = height;
+    entry->opaque = source.opaque;
     auto& slot = scaled[key];
-    slot = Entry(texture, nullptr);
-    // The picture fills the top left corner of its texture.
-    slot->width = width;
-    slot->height = height;
-    slot->opaque = source.opaque;
+    slot = std::move(entry);
     Touch(*slot);
     return slot.get();
 }
@@ -188,23 +248,34 @@ void SdlTextures::Sweep() {
     // Spares beyond this many pixels are freed.
     constexpr std::int64_t kSpareArea = 4 << 20;
     for (auto it = scaled.begin(); it != scaled.end();) {
-        if (it->second->lastUsed == frame) {
+        SdlTexture& t = *it->second;
+        if (t.lastUsed == frame) {
             ++it;
             continue;
         }
+        // A spare is a render target or pixels: a texture made of pixels goes.
+        if (t.pixels && t.texture) {
+            SDL_DestroyTexture(t.texture);
+            t.texture = nullptr;
+        }
         int w = 0, h = 0;
-        SDL_QueryTexture(it->second->texture, nullptr, nullptr, &w, &h);
+        if (t.pixels)
+            w = t.pixels->w, h = t.pixels->h;
+        else
+            SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
         if (spareArea + std::int64_t{w} * h <= kSpareArea) {
-            spares.push_back({it->second->texture, w, h});
+            spares.push_back({t.texture, t.pixels, w, h});
             spareArea += std::int64_t{w} * h;
+            t.texture = nullptr;
+            t.pixels = nullptr;
         } else {
-            SDL_DestroyTexture(it->second->texture);
+            FreePicture(t);
         }
         it = scaled.erase(it);
     }
     for (auto it = derived.begin(); it != derived.end();) {
         if (it->second->lastUsed != frame) {
-            SDL_DestroyTexture(it->second->texture);
+            FreePicture(*it->second);
             it = derived.erase(it);
         } else {
             ++it;

@@ -23,7 +23,10 @@ SDL_Color ToSdl(const Color& c);
 // many times faster between surfaces of one layout).
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
-// A texture and what drawing needs to know of it.
+// A picture ready to draw and what drawing needs to know of it. For a hardware renderer it is a
+// texture; for the software renderer it is its pixels in memory (ARGB8888, the picture in the
+// top left `width` x `height`), copied straight onto the canvas, and a texture only once SDL
+// must draw it (turned, tinted).
 struct SdlTexture {
     // Columns of a strip of `opaqueRows`.
     static constexpr int kStrip = 8;
@@ -31,7 +34,8 @@ struct SdlTexture {
         std::uint16_t top = 0, bottom = 0;  // [top, bottom)
     };
 
-    SDL_Texture* texture = nullptr;
+    mutable SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel's alpha is 255: drawn without blending
@@ -40,6 +44,14 @@ struct SdlTexture {
     std::vector<Rows> opaqueRows;
     mutable std::uint64_t lastUsed = 0;
 };
+
+// The texture of `picture`, made from its pixels the first time it is asked for.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, const SdlTexture& picture);
+// A picture made from an RGBA or ARGB surface: pixels kept (`software`) or a texture, its
+// opacity measured. Frees both with FreePicture.
+std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                        bool software);
+void FreePicture(SdlTexture& picture);
 
 // A part of a texture (x, y, w, h in its pixels).
 struct SdlRegion {
@@ -53,7 +65,8 @@ struct SdlRegion {
 // they are used: each Sweep drops those not touched since the one before.
 class SdlTextures {
 public:
-    SdlTextures(SDL_Renderer* renderer, const AssetStore& assets);
+    // `software`: pictures are kept as pixels for a canvas in memory.
+    SdlTextures(SDL_Renderer* renderer, const AssetStore& assets, bool software = false);
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
@@ -64,9 +77,9 @@ public:
     // A texture made from a surface the caller built, kept under `key` while it is used.
     const SdlTexture* Derived(const std::string& key);
     const SdlTexture* StoreDerived(const std::string& key, SDL_Surface* surface);
-    // `region` of `source` scaled once to `width` x `height` with the renderer's own scaling, so
-    // that drawing it is a plain copy. Switches the render target while it makes one: the
-    // caller sets its clip rectangle again. Nothing when the renderer cannot.
+    // `region` of `source` scaled once to `width` x `height` as the renderer scales copies, so
+    // that drawing it is a plain copy. A hardware renderer's switches the render target while it
+    // makes one: the caller sets its clip rectangle again. Nothing when the renderer cannot.
     const SdlTexture* AtSize(const SdlTexture& source, SdlRegion region, int width, int height);
     // Keeps a made texture for this frame.
     void Touch(const SdlTexture& texture) const { texture.lastUsed = frame; }
@@ -86,15 +99,18 @@ private:
 
     SDL_Renderer* renderer;
     const AssetStore& assets;
+    bool software;
     std::uint64_t frame = 1;
     std::unordered_map<std::string, SDL_Surface*> surfaces;
     std::unordered_map<std::string, std::unique_ptr<SdlTexture>> pictures;
     std::unordered_map<std::string, std::unique_ptr<SdlTexture>> derived;
     std::unordered_map<ScaledKey, std::unique_ptr<SdlTexture>, ScaledKeyHash> scaled;
-    // Render targets no longer used, kept for the next pictures that fit in them: a picture
-    // whose size changes every frame (a growing particle) takes one instead of a new one.
+    // Scaled pictures no longer used (render targets, or pixels), kept for the next pictures
+    // that fit in them: a picture whose size changes every frame (a growing particle) takes one
+    // instead of a new one.
     struct Spare {
         SDL_Texture* texture;
+        SDL_Surface* pixels;
         int width, height;
     };
     std::vector<Spare> spares;

@@ -82,10 +82,15 @@ bool SdlVideo::Open() {
                                                  options.screenHeight);
         return true;
     }
-    drawer =
-        std::make_unique<SdlDrawer>(renderer, assets, options.screenWidth, options.screenHeight);
-    FitCanvas();
+    MakeDrawer();
     return true;
+}
+
+void SdlVideo::MakeDrawer() {
+    const bool software = options.headless || windowPixels;
+    drawer = std::make_unique<SdlDrawer>(renderer, assets, options.screenWidth,
+                                         options.screenHeight, software);
+    FitCanvas();
 }
 
 bool SdlVideo::OpenWindowRenderer() {
@@ -123,6 +128,14 @@ void SdlVideo::FitCanvas() {
         }
     }
     drawer->SetCanvasSize(w, h);
+    // The software renderer's target in memory, written straight into where its layout allows.
+    SDL_Surface* pixels = offscreen      ? offscreen
+                          : windowPixels ? SDL_GetWindowSurface(window)
+                                         : nullptr;
+    const bool layout =
+        pixels && pixels->format->BytesPerPixel == 4 && pixels->format->Rmask == 0x00ff0000u &&
+        pixels->format->Gmask == 0x0000ff00u && pixels->format->Bmask == 0x000000ffu;
+    drawer->SetCanvasPixels(layout ? pixels : nullptr);
     exposed = true;
 }
 
@@ -164,11 +177,7 @@ bool SdlVideo::PumpEvents(World& world) {
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 // Render targets (the canvas, pictures made at their size) lost their pixels.
-                if (drawer) {
-                    drawer = std::make_unique<SdlDrawer>(renderer, assets, options.screenWidth,
-                                                         options.screenHeight);
-                    FitCanvas();
-                }
+                if (drawer) MakeDrawer();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

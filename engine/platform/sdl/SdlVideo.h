@@ -63,6 +63,7 @@ private:
     SdlVideo(const VideoOptions& options, const AssetStore& assets);
     bool Open();
     bool OpenWindowRenderer();
+    void MakeDrawer();
     void FitCanvas();
 
     VideoOptions options;

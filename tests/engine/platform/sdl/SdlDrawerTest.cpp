@@ -23,7 +23,7 @@ using engine::DrawList;
 using engine::ScreenQuad;
 using engine::Vector2;
 
-constexpr int kRounding = 4;  // the most a channel may differ from the plain drawing
+constexpr int kRounding = 0;  // the most a channel may differ from the plain drawing
 
 ScreenQuad Box(float x, float y, float w, float h) {
     return {{{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}}};
@@ -176,7 +176,7 @@ struct Size {
     int width, height;
 };
 
-class SdlDrawerTest : public ::testing::TestWithParam<std::tuple<Case, Size>> {
+class SdlDrawing : public ::testing::Test {
 protected:
     std::unique_ptr<engine::SdlVideo> Open(Size size, bool plain = false) {
         engine::VideoOptions options;
@@ -193,6 +193,9 @@ protected:
     }
     TestWorld t{{FixturesDir() / "engine/platform/sdl/fixtures"}};
 };
+
+class SdlDrawerTest : public SdlDrawing,
+                      public ::testing::WithParamInterface<std::tuple<Case, Size>> {};
 
 int LargestDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     if (a.size() != b.size()) return 256;
@@ -236,6 +239,26 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SdlDrawerTest,
                          ::testing::Combine(::testing::ValuesIn(kCases),
                                             ::testing::Values(Size{1920, 1080}, Size{960, 960})),
                          CaseName);
+
+// Pictures at their own size are blended on the canvas exactly as SDL's software renderer
+// blends them, transparent and opaque pixels and every alpha between, at any offset and cut by
+// the screen's edge.
+TEST_F(SdlDrawing, UnscaledBlendsGiveTheRenderersOwnPixels) {
+    const Pictures p = Load();
+    ASSERT_TRUE(p.ramp && p.disc && p.tiles);
+    auto drawn = Open({1920, 1080}), plain = Open({1920, 1080}, true);
+    ASSERT_TRUE(drawn && plain);
+    DrawList list;
+    list.items.push_back(Picture(Box(0, 0, 1920, 1080), p.tiles));
+    for (int i = 0; i < 12; ++i)
+        list.items.push_back(
+            Picture(Box(-20.0f + 157.0f * i, 300.0f + 7.0f * i, 64, 48), i % 3 ? p.ramp : p.disc));
+    list.items.push_back(Picture(Box(1890, 1060, 64, 48), p.ramp));  // past the corner
+    list.items.push_back(Picture(Box(400, 300, 64, 48), p.ramp));    // over another
+    drawn->Present(list);
+    plain->Present(list);
+    EXPECT_EQ(LargestDifference(drawn->Pixels(), plain->Pixels()), 0);
+}
 
 // What a frame costs follows what changed on the screen.
 class SdlDrawerWork : public ::testing::Test {
