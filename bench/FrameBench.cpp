@@ -52,7 +52,7 @@ void BM_ShowcaseFrameSoftware1080p(benchmark::State& state) {
         return state.SkipWithError("no showcase");
     frame.Run(state);
 }
-BENCHMARK(BM_ShowcaseFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowcaseFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 void BM_TwoThousandSpritesSoftware1080p(benchmark::State& state) {
     Frame frame;
@@ -79,7 +79,7 @@ void BM_TwoThousandSpritesSoftware1080p(benchmark::State& state) {
         "sprites.json");
     frame.Run(state);
 }
-BENCHMARK(BM_TwoThousandSpritesSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoThousandSpritesSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The counting screen once its things have come in; `seconds` of game time from its start.
 bool LoadCounting(Frame& frame, double seconds) {
@@ -112,7 +112,7 @@ void BM_CountingDragFrameSoftware1080p(benchmark::State& state) {
         ++step;
     });
 }
-BENCHMARK(BM_CountingDragFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountingDragFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 // The stars, the confetti and the banner of a won round, for as long as the particles live.
 void BM_CountingCelebrationFrameSoftware1080p(benchmark::State& state) {

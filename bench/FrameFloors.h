@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +29,10 @@ public:
 
     // One frame: the world's step and its drawing, then the floors of the same frame.
     void Frame();
-    // Counters: the frame (`ms`), its drawing alone (`draw_ms`), the floors and the ratios of
-    // the frame to them, the pixels written and the regions drawn per frame.
+    // Counters per frame: the frame (`ms`, and `median_ms` of the frames), its drawing alone
+    // (`draw_ms`), the floors and the ratios of the frame to them (`x_plain`, `x_bandwidth`),
+    // the drawing's to the bandwidth floor (`draw_x_bandwidth`), the pixels written and the
+    // regions drawn.
     void Report(benchmark::State& state) const;
     engine::SdlVideo& Video() { return *drawn; }
 
@@ -38,8 +41,8 @@ private:
     std::unique_ptr<engine::SdlVideo> drawn, plain;
     BandwidthFloor bandwidth;
     Paired paired;
-    double drawing = 0, pixels = 0, regions = 0;
-    long frames = 0;
+    double drawing = 0, pixels = 0, regions = 0, copying = 0;
+    std::vector<double> frameTimes;
 };
 
 }  // namespace bench

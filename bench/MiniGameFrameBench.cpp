@@ -57,7 +57,7 @@ BENCHMARK(BM_BubblesStep)->Unit(benchmark::kMicrosecond);
 void BM_BubblesFrameSoftware1080p(benchmark::State& state) {
     Run(state, "BubblesSyllables", 10.0, true);
 }
-BENCHMARK(BM_BubblesFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BubblesFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 void BM_GuessSoundStep(benchmark::State& state) {
     Run(state, "GuessSound", 5.0, false);

@@ -602,8 +602,10 @@ void SdlDrawer::DrawOne(const SdlDrawOp& op, const PixelRect& region, bool cover
     SdlRegion source = op.source;
     if (op.kind == SdlDrawOp::Kind::Copy && (source.w != op.dst.w || source.h != op.dst.h)) {
         if (!op.sized) {
+            const std::int64_t before = textures.ScaledPixels();
             op.sized = textures.AtSize(*op.texture, op.source, op.dst.w, op.dst.h);
-            ++stats.scaled;
+            if (textures.ScaledPixels() != before) ++stats.scaled;
+            stats.pixels += textures.ScaledPixels() - before;  // written once, at its size
             if (clipped && !canvasPixels) {  // making it switched the render target
                 clipped = false;
                 Clip(region);

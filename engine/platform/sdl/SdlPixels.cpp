@@ -155,9 +155,18 @@ void BlendPixelsTinted(const std::uint32_t* from, int fromPitch, std::uint32_t* 
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
         const __m128i t = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
+        const bool white = tint == 0xffffffffu;
         for (; x + 4 <= width; x += 4) {
             const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+            // Transparent pixels leave the destination as it is (d * 255 / 255); opaque ones of
+            // an untinted copy replace it.
+            const __m128i a32 = _mm_srli_epi32(sv, 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xffff) continue;
             auto* dv = reinterpret_cast<__m128i*>(d + x);
+            if (white && _mm_movemask_epi8(_mm_cmpeq_epi32(a32, _mm_set1_epi32(255))) == 0xffff) {
+                _mm_storeu_si128(dv, sv);
+                continue;
+            }
             const __m128i dd = _mm_loadu_si128(dv);
             const __m128i lo =
                 BlendTinted2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dd, zero), t);

@@ -234,6 +234,7 @@ const SdlTexture* SdlTextures::AtSize(const SdlTexture& source, SdlRegion region
         SDL_SetRenderTarget(renderer, target);
         SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeNearest);
     }
+    scaledPixels += area;
     // The picture fills the top left corner of its image.
     entry->width = width;
     entry->height = height;

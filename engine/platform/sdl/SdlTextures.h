@@ -81,6 +81,8 @@ public:
     // that drawing it is a plain copy. A hardware renderer's switches the render target while it
     // makes one: the caller sets its clip rectangle again. Nothing when the renderer cannot.
     const SdlTexture* AtSize(const SdlTexture& source, SdlRegion region, int width, int height);
+    // Pixels written in making pictures at a size, since the start.
+    std::int64_t ScaledPixels() const { return scaledPixels; }
     // Keeps a made texture for this frame.
     void Touch(const SdlTexture& texture) const { texture.lastUsed = frame; }
     // Drops made textures not touched since the last call (called once per drawn frame).
@@ -115,6 +117,7 @@ private:
     };
     std::vector<Spare> spares;
     std::int64_t spareArea = 0;
+    std::int64_t scaledPixels = 0;
 };
 
 }  // namespace engine

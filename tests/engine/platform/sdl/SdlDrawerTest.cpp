@@ -309,8 +309,12 @@ TEST_F(SdlDrawerWork, AnOpaquePictureOverTheScreenLeavesNothingToClear) {
     list.items.push_back(
         Picture(Box(0, 0, 1920, 1080), t.world.Assets().LoadSprite("pictures/tiles.png")));
     video->Present(list);
-    // Each pixel written once: by the picture, without blending, and no clear under it.
-    EXPECT_EQ(video->LastDrawStats().pixels, 1920 * 1080);
+    // Each pixel written twice: once as the picture is made at the screen's size, once as it is
+    // copied there without blending; no clear under it.
+    EXPECT_EQ(video->LastDrawStats().pixels, 2 * 1920 * 1080);
+    list.items[0].quad.color = engine::Color(1, 1, 1, 0.5f);  // no longer hiding what is under it
+    video->Present(list);
+    EXPECT_EQ(video->LastDrawStats().pixels, 2 * 1920 * 1080);  // the clear, then the picture
 }
 
 }  // namespace
