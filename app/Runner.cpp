@@ -47,6 +47,7 @@ struct Session {
     std::unique_ptr<SceneWatcher> watcher;
     int shots = 0;
     bool presented = false;
+    long shown = 0;  // frames that changed what the screen shows
 
     ~Session() {
         // The opener calls into the platform, which goes with the session.
@@ -54,7 +55,7 @@ struct Session {
     }
 
     void Present() {
-        platform->Present(renderer.Current());
+        if (platform->Present(renderer.Current())) ++shown;
         if (!presented && trace)
             trace->Write("first_frame", "seconds_since_start",
                          std::to_string(Seconds(Clock::now() - ProcessStart())));
@@ -132,6 +133,7 @@ struct Session {
                 if (spent < framePeriod) platform->Sleep(framePeriod - spent);
             }
         }
+        if (trace) trace->Write("frames_shown", "count", std::to_string(shown));
         return 0;
     }
 };

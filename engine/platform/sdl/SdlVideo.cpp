@@ -172,7 +172,7 @@ bool SdlVideo::PumpEvents(World& world) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     FitCanvas();
                 else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
-                    exposed = true;
+                    ShowAgain();
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -263,6 +263,23 @@ bool SdlVideo::Present(const DrawList& list) {
     exposed = false;
     ++presents;
     return true;
+}
+
+// The window lost what it showed (uncovered): the canvas still holds it, shown again at once
+// even when nothing is to be drawn.
+void SdlVideo::ShowAgain() {
+    exposed = true;
+    if (!drawer || !window) return;
+    if (windowPixels) {
+        SDL_RenderFlush(renderer);
+        SDL_UpdateWindowSurface(window);
+    } else if (canvas) {
+        SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    } else {
+        return;  // drawn whole at the next present
+    }
+    exposed = false;
 }
 
 void SdlVideo::Invalidate() {

@@ -65,6 +65,7 @@ private:
     bool OpenWindowRenderer();
     void MakeDrawer();
     void FitCanvas();
+    void ShowAgain();
 
     VideoOptions options;
     const AssetStore& assets;
