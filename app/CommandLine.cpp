@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -21,6 +22,8 @@ Options:
   --window WxH      the window's size in pixels (default 1280x720)
   --fullscreen      fill the screen
   --headless        run without a window or a sound device
+  --renderer NAME   (headless) draw with this SDL render driver (opengl, opengles2) in a
+                    hidden window instead of the software renderer, e.g. to compare screenshots
   --seconds S       stop after S seconds of game time
   --screenshots DIR (headless) write a PNG of the screen into DIR every T seconds
   --every T         the screenshot interval in seconds of game time (default 1)
@@ -46,11 +49,22 @@ Options:
 
 namespace {
 
+// A finite number written out in full: "inf" and "nan" are no number of seconds.
 bool ParseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
+
+// Digits only: "1.5", "1e30" and "-3" are no whole number to seed or size with.
+bool ParseWhole(const std::string& text, unsigned long long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && text[0] != '-';
+}
+
+// Game time a headless run can count in frames: a year is more than any run needs.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 
 }  // namespace
 
@@ -80,24 +94,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (a == "--scene") {
             if (!value(o.scene)) return fail("--scene needs a scene name");
         } else if (a == "--seed") {
-            double n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0)
-                return fail("--seed needs a whole number");
-            o.seed = static_cast<unsigned long long>(n);
+            unsigned long long n = 0;
+            if (!value(v) || !ParseWhole(v, n))
+                return fail("--seed needs a whole number from 0 to 18446744073709551615");
+            o.seed = n;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return fail("--renderer needs a render driver's name");
         } else if (a == "--seconds") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number");
+            if (!value(v) || !ParseNumber(v, s) || s < 0 || s > kMaxSeconds)
+                return fail("--seconds needs a number of seconds from 0 to 31536000");
             o.seconds = s;
         } else if (a == "--lang") {
             if (!value(o.lang) || (o.lang != "es" && o.lang != "en"))
                 return fail("--lang takes es or en");
         } else if (a == "--window") {
-            double w = 0, h = 0;
+            unsigned long long w = 0, h = 0;
             const auto at = value(v) ? v.find('x') : std::string::npos;
-            if (at == std::string::npos || !ParseNumber(v.substr(0, at), w) ||
-                !ParseNumber(v.substr(at + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
+            if (at == std::string::npos || !ParseWhole(v.substr(0, at), w) ||
+                !ParseWhole(v.substr(at + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
                 return fail("--window takes WIDTHxHEIGHT, e.g. 1280x720");
             o.windowWidth = static_cast<int>(w);
             o.windowHeight = static_cast<int>(h);
@@ -108,7 +125,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(o.screenshotsDir)) return fail("--screenshots needs a folder");
         } else if (a == "--every") {
             double t = 0;
-            if (!value(v) || !ParseNumber(v, t) || t <= 0)
+            if (!value(v) || !ParseNumber(v, t) || t <= 0 || t > kMaxSeconds)
                 return fail("--every needs a number of seconds");
             o.every = t;
         } else if (a == "--input") {

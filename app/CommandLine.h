@@ -14,6 +14,7 @@ struct Options {
     std::string scene;
     std::optional<unsigned long long> seed;
     bool headless = false;
+    std::string renderer;  // headless: the render driver; empty: software
     std::optional<double> seconds;
     bool log = false;
     bool strict = false;

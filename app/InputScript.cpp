@@ -1,10 +1,13 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/base/JsonText.h"
 
 namespace app {
 
@@ -17,9 +20,10 @@ std::optional<std::vector<ScriptedAction>> ReadInputScript(const std::filesystem
     }
     std::ostringstream text;
     text << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false, true);
-    if (root.is_discarded()) {
-        error = file.string() + ": not valid JSON";
+    nlohmann::json root;
+    std::string problem;
+    if (!engine::ParseJsonText(text.str(), root, problem)) {
+        error = file.string() + ": " + problem;
         return std::nullopt;
     }
     const nlohmann::json& list =
@@ -43,7 +47,10 @@ std::optional<std::vector<ScriptedAction>> ReadInputScript(const std::filesystem
             if (!a.contains(kind)) continue;
             ++kinds;
             const auto& p = a[kind];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+            auto onScreen = [](const nlohmann::json& v) {
+                return v.is_number() && std::fabs(v.get<double>()) <= 1e6;
+            };
+            if (!p.is_array() || p.size() != 2 || !onScreen(p[0]) || !onScreen(p[1])) {
                 error = where + ": \"" + kind + "\" takes [x, y]";
                 return std::nullopt;
             }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/InputScript.h"
+#include "app/OutputFolder.h"
 #include "app/SceneWatcher.h"
 #include "app/Trace.h"
 #include "engine/assets/SceneManager.h"
@@ -46,6 +47,7 @@ struct Session {
     std::unique_ptr<Trace> trace;
     std::unique_ptr<SceneWatcher> watcher;
     int shots = 0;
+    bool shotFailed = false;
     bool presented = false;
     long shown = 0;  // frames that changed what the screen shows
 
@@ -67,7 +69,14 @@ struct Session {
         char name[64];
         std::snprintf(name, sizeof name, "shot-%04d-t%07.2f.png", shots++, world.GetTime().time);
         const auto file = std::filesystem::path(options.screenshotsDir) / name;
-        if (platform->SaveScreenshot(file) && trace) trace->Screenshot(file);
+        if (platform->SaveScreenshot(file)) {
+            if (trace) trace->Screenshot(file);
+        } else if (!shotFailed) {
+            // The folder took a file at start; once it stops (a full disk), the rest is lost.
+            shotFailed = true;
+            world.GetDiagnostics().Add({file.string(), "", "", "",
+                                        "cannot write the screenshot; later ones are lost too"});
+        }
     }
 
     int RunHeadless() {
@@ -178,6 +187,13 @@ int RunGame(engine::World& world, const Options& options) {
         std::fprintf(stderr, "tumbalo: cannot write the trace '%s'\n", options.traceFile.c_str());
         return 2;
     }
+    if (!options.screenshotsDir.empty()) {
+        if (const std::string why = PrepareOutputFolder(options.screenshotsDir); !why.empty()) {
+            std::fprintf(stderr, "tumbalo: cannot write screenshots into '%s': %s\n",
+                         options.screenshotsDir.c_str(), why.c_str());
+            return 2;
+        }
+    }
     if (options.watch) session.watcher = std::make_unique<SceneWatcher>(world, *session.trace);
 
     if (!options.lang.empty())
@@ -196,6 +212,7 @@ int RunGame(engine::World& world, const Options& options) {
 
     engine::VideoOptions video;
     video.headless = options.headless;
+    video.renderer = options.renderer;
     video.fullscreen = options.fullscreen;
     video.screenWidth = world.GetScreen().width;
     video.screenHeight = world.GetScreen().height;

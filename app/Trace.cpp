@@ -19,7 +19,8 @@ const std::filesystem::path& WithFolder(const std::filesystem::path& file) {
 }
 }  // namespace
 
-Trace::Trace(const std::filesystem::path& file, engine::World& world) : world(world) {
+Trace::Trace(const std::filesystem::path& file, engine::World& world)
+    : world(world), file(file.string()) {
     if (!file.empty()) {
         out.open(WithFolder(file));
         if (!out) return;
@@ -65,6 +66,11 @@ void Trace::Write(const std::string& event, const std::string& key, const std::s
     if (!out.is_open()) return;
     out << text << '\n';
     out.flush();
+    if (!out && !failed) {
+        // Opened at start, then refused (a full disk): said once, and the run goes on.
+        failed = true;
+        world.GetDiagnostics().Add({file, "", "", "", "cannot write the trace; the rest is lost"});
+    }
 }
 
 }  // namespace app

@@ -39,7 +39,9 @@ public:
 
 private:
     engine::World& world;
+    std::string file;
     std::ofstream out;
+    bool failed = false;
     int logListener = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

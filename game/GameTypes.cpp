@@ -10,8 +10,10 @@
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/minigames/bubbles/BubblesTypes.h"
+#include "game/minigames/colouring/ColouringTypes.h"
 #include "game/minigames/drag_drop/DragDropTypes.h"
 #include "game/minigames/guess_sound/GuessSoundTypes.h"
+#include "game/minigames/puzzle/PuzzleTypes.h"
 #include "game/parental/ParentalTypes.h"
 #include "game/practice/PracticeTypes.h"
 
@@ -35,6 +37,8 @@ void RegisterGameTypes() {
     RegisterDragDropTypes();
     RegisterMenusTypes();
     RegisterParentalTypes();
+    RegisterPuzzleTypes();
+    RegisterColouringTypes();
 }
 
 }  // namespace game

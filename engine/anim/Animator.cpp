@@ -12,6 +12,7 @@
 namespace engine {
 
 void Animator::Describe(TypeBuilder<Animator>& t) {
+    t.OnePerObject();
     t.Field("defaultState", &Animator::defaultState)
         .Field("states", &Animator::states)
         .Field("transitions", &Animator::transitions)

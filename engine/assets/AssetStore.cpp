@@ -133,13 +133,17 @@ Font* AssetStore::LoadFont(std::string_view assetPath) {
 }
 
 DataAsset* AssetStore::Adopt(std::string key, std::unique_ptr<DataAsset> asset) {
-    // Never replaces: a template instantiated again writes its inline assets under the same key,
-    // and the asset kept first may still be held by a live object (a copy that survives scene
-    // changes).
-    if (FindDataAsset(key)) key += Str("~", ++readoptions);
+    // Never replaces: the asset kept first may still be held by a live object (a copy that
+    // survives scene changes), and nothing tells the store when no one does.
+    if (FindDataAsset(key)) {
+        const std::string base = key;
+        do {
+            key = Str(base, "~", ++readoptions);
+        } while (FindDataAsset(key));
+    }
     DataAsset* result = asset.get();
     asset->path = key;
-    loaded.insert_or_assign(Key(AssetKind::DataAsset, key), std::move(asset));
+    loaded.emplace(Key(AssetKind::DataAsset, key), std::move(asset));
     return result;
 }
 
@@ -193,6 +197,10 @@ std::vector<Object*> AssetStore::AllLoaded() const {
     for (const auto& [key, asset] : loaded)
         if (asset) all.push_back(asset.get());
     return all;
+}
+
+void AssetStore::ReportUnusable(std::string_view assetPath, std::string message) const {
+    world.GetDiagnostics().AddOnce({std::string(assetPath), "", "", "", std::move(message)});
 }
 
 // ---- Asset references -------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 //   Assets       Load<T>, LoadDataAsset, LoadTemplate, AllLoaded, SetFileUseListener, Forget
 //   References   LoadReferenceAsync, HasLoad, ReleaseLoad, InstantiateAsync, ReleaseInstance
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -58,12 +59,18 @@ public:
     // A data asset file; its problems are reported to `diagnostics` (the world's by default).
     DataAsset* LoadDataAsset(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
     // Keeps an asset made elsewhere (an inline data asset of a scene file) under a key; a key
-    // already in use gets a number, so no asset kept before is replaced.
+    // already in use gets a number, so no asset kept before is replaced (something may still
+    // hold it).
     DataAsset* Adopt(std::string key, std::unique_ptr<DataAsset> asset);
+    // A number for each reading of a scene or template file, so keys can name the instance.
+    std::uint64_t NextInstanceNumber() { return ++instances; }
     DataAsset* FindDataAsset(std::string_view key) const;
     // A template file, parsed once. Its problems are reported when first loaded.
     Template* LoadTemplate(std::string_view assetPath, Diagnostics* diagnostics = nullptr);
     std::vector<Object*> AllLoaded() const;
+    // A file that turned out unusable where it is used (a picture that cannot be decoded, a
+    // font that cannot be opened): one diagnostic naming it, however often it is met.
+    void ReportUnusable(std::string_view assetPath, std::string message) const;
     // Told the asset path each time a template or data asset file is asked for, kept or read:
     // what the scenes being built and shown stand on.
     void SetFileUseListener(std::function<void(std::string_view assetPath)> listener) {
@@ -111,6 +118,7 @@ private:
     std::vector<std::unique_ptr<Asset>> forgotten;
     std::function<void(std::string_view)> fileUseListener;
     int readoptions = 0;  // keys that were in use when adopted
+    std::uint64_t instances = 0;
     std::map<std::string, ReferenceState, std::less<>> references;
     std::vector<Pending> pending;
 };

@@ -37,9 +37,30 @@ bool BasicMediaInfoReader::ReadSprite(const std::filesystem::path& file, Sprite&
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(header.data(), kSignature, 8) != 0 || std::memcmp(&header[12], "IHDR", 4) != 0)
         return false;
-    sprite.width = static_cast<int>(BigEndian32(&header[16]));
-    sprite.height = static_cast<int>(BigEndian32(&header[20]));
-    return sprite.width > 0 && sprite.height > 0;
+    const std::uint32_t width = BigEndian32(&header[16]), height = BigEndian32(&header[20]);
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return false;
+    // The chunks must run whole to the end marker: a file cut short (a copy that stopped half
+    // way) would otherwise pass here and vanish when drawn. Only their headers are read.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return false;
+    std::uintmax_t at = 8;
+    bool pixels = false;
+    for (;;) {
+        unsigned char chunk[8];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(chunk), 8)) return false;
+        const std::uint32_t length = BigEndian32(chunk);
+        if (length > 0x7fffffffu) return false;
+        at += 12u + length;  // length, type, data, checksum
+        if (at > size) return false;
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0) pixels = true;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+    }
+    if (!pixels) return false;
+    sprite.width = static_cast<int>(width);
+    sprite.height = static_cast<int>(height);
+    return true;
 }
 
 bool BasicMediaInfoReader::ReadClip(const std::filesystem::path& file, AudioClip& clip) {

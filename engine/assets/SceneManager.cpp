@@ -84,12 +84,36 @@ Scene* SceneManager::Load(std::string_view name, LoadSceneMode mode) {
         return nullptr;
     }
     const SceneListEntry chosen = *entry;
+    // Refused before anything is replaced: the screen shown stays rather than going blank.
+    if (!world.Assets().Resolve(chosen.file)) {
+        world.GetDiagnostics().Add(
+            {chosen.file, "", "", "", Str("no such scene file for scene '", chosen.name, "'")});
+        return nullptr;
+    }
     return LoadInto(chosen.name, chosen.file, mode,
                     [&](Scene& scene) { SceneReader::LoadSceneFile(world, scene, chosen.file); });
 }
 
 Scene* SceneManager::LoadInto(std::string name, std::string file, LoadSceneMode mode,
                               const std::function<void(Scene&)>& read) {
+    if (mode == LoadSceneMode::Additive) {
+        int loaded = 0, copies = 0;
+        for (const Scene* scene : world.LoadedScenes()) {
+            if (scene->IsPersistent()) continue;
+            ++loaded;
+            if (scene->Name() == name) ++copies;
+        }
+        if (copies >= kMaxCopiesOfAScene || loaded >= kMaxLoadedScenes) {
+            world.GetDiagnostics().AddOnce(
+                {file, "", "", "",
+                 copies >= kMaxCopiesOfAScene
+                     ? Str("scene '", name, "' is loaded ", copies,
+                           " times already, as many as may be: another copy is not added")
+                     : Str(loaded, " scenes are loaded, as many as may be at once: '", name,
+                           "' is not added")});
+            return nullptr;
+        }
+    }
     if (mode == LoadSceneMode::Single) ReplaceLoadedScenes();
     Scene& scene = world.CreateScene(std::move(name), std::move(file));
     if (mode == LoadSceneMode::Single) world.SetActiveScene(&scene);

@@ -26,6 +26,11 @@ enum class ThreadPriority { Low, BelowNormal, Normal, High };
 // and their operation reports done from then on.
 class SceneManager final : public WorldLoader {
 public:
+    // Bounds on what additive loads may pile up; past them a load is refused with a diagnostic
+    // (an update adding a scene every frame would otherwise fill the memory).
+    static constexpr int kMaxLoadedScenes = 16;
+    static constexpr int kMaxCopiesOfAScene = 4;
+
     explicit SceneManager(World& world) : world(world) {}
 
     // Reads the scene list; problems become diagnostics. False when it could not be read.

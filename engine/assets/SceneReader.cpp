@@ -6,8 +6,11 @@
 // SceneReader_Values.cpp, references and bindings in SceneReader_References.cpp.
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/assets/SceneReader_Builder.h"
 #include "engine/assets/Template.h"
+#include "engine/base/JsonText.h"
+#include "engine/events/BindingLoops.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/RectTransform.h"
@@ -53,34 +56,12 @@ namespace {
 
 // ---- Parsing ------------------------------------------------------------------------------------
 
-std::pair<std::size_t, std::size_t> LineColumn(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
 bool ParseJson(std::string_view text, const std::string& file, Diagnostics& diagnostics,
                Json& out) {
-    try {
-        out = Json::parse(text.begin(), text.end(), nullptr, true, true);
-        return true;
-    } catch (const Json::parse_error& e) {
-        const auto [line, column] = LineColumn(text, e.byte);
-        std::string reason = e.what();
-        if (const auto at = reason.find(": ", reason.find("column")); at != std::string::npos)
-            reason = reason.substr(at + 2);
-        diagnostics.Add({file, "", "", "",
-                         Str("malformed JSON at line ", line, ", column ", column, ": ", reason)});
-        return false;
-    }
+    std::string problem;
+    if (ParseJsonText(text, out, problem)) return true;
+    diagnostics.Add({file, "", "", "", std::move(problem)});
+    return false;
 }
 
 }  // namespace
@@ -89,6 +70,11 @@ bool ParseJson(std::string_view text, const std::string& file, Diagnostics& diag
 
 Builder::Builder(World& world, Diagnostics& diagnostics)
     : world(world), assets(world.Assets()), diagnostics(diagnostics) {}
+
+Scope& Builder::NewScope(std::string file) {
+    scopes.push_back(Scope{std::move(file), {}, {}, assets.NextInstanceNumber()});
+    return scopes.back();
+}
 
 std::unique_ptr<SceneObject> Builder::BuildObject(const Json& authored, Scope& scope,
                                                   const std::string& parentPath, int depth) {
@@ -102,6 +88,7 @@ std::unique_ptr<SceneObject> Builder::BuildObject(const Json& authored, Scope& s
         return nullptr;
     }
     if (authored.contains("template")) return BuildInstance(authored, scope, parentPath, depth);
+    if (!Create(1)) return nullptr;
 
     std::string name = "Object";
     if (auto it = authored.find("name"); it != authored.end()) {
@@ -163,7 +150,9 @@ std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& authored, Scope&
     if (!source->valid) return nullptr;  // its own problems were reported when it was read
 
     Scope& inner = NewScope(source->Path());
+    templateChain.push_back(source->Path());
     auto root = BuildObject(source->document->root, inner, parentPath, depth + 1);
+    templateChain.pop_back();
     if (!root) return nullptr;
     inner.roots = {root.get()};
 
@@ -208,12 +197,35 @@ std::unique_ptr<SceneObject> Builder::BuildInstance(const Json& authored, Scope&
     }
     if (auto it = authored.find("components"); it != authored.end())
         AddComponents(*it, *root, scope, ctx);
-    if (auto it = authored.find("children"); it != authored.end() && it->is_array()) {
-        for (const Json& child : *it)
-            if (auto built = BuildObject(child, scope, ctx.objectPath, depth + 1))
-                world.AddDetachedChild(*root, std::move(built));
+    if (auto it = authored.find("children"); it != authored.end()) {
+        if (!it->is_array()) {
+            Report(ctx, "\"children\": expected a list, got " + Describe(*it));
+        } else {
+            for (const Json& child : *it)
+                if (auto built = BuildObject(child, scope, ctx.objectPath, depth + 1))
+                    world.AddDetachedChild(*root, std::move(built));
+        }
     }
     return root;
+}
+
+bool Builder::Create(std::size_t count) {
+    if (created + count > kMaxObjectsPerLoad) {
+        if (!overLimit) {
+            overLimit = true;
+            std::string chain;
+            for (const std::string& t : templateChain)
+                chain += (chain.empty() ? "" : " > ") + t;
+            diagnostics.Add(
+                {scopes.front().file, "", "", "",
+                 Str("one load may create at most ", kMaxObjectsPerLoad,
+                     " objects and components; the rest is left out",
+                     chain.empty() ? std::string() : Str(" (stopped in ", chain, ")"))});
+        }
+        return false;
+    }
+    created += count;
+    return true;
 }
 
 void Builder::RegisterId(Scope& scope, const Json& id, Object* object, const Context& ctx) {
@@ -258,6 +270,11 @@ void Builder::AddComponents(const Json& list, SceneObject& object, Scope& scope,
             Report(ctx, "this type is not a component");
             continue;
         }
+        if (type->OnePerObject() && object.GetComponent(*type)) {
+            Report(ctx, "a second one on one object makes no sense; this one is left out");
+            continue;
+        }
+        if (!Create(1)) return;
         auto component = type->CreateComponent();
         if (!component) {
             Report(ctx, "this component type is abstract and cannot be placed");
@@ -295,9 +312,8 @@ void Builder::ReadTransform(const Json& authored, SceneObject& object, const Con
                                        ? Quaternion{v[0], v[1], v[2], v[3]}
                                        : Quaternion::Euler({v[0], v[1], v[2]}));
         } else if (item.key() == "scale") {
-            if (item.value().is_number()) {
-                const float s = item.value().get<float>();
-                t.SetLocalScale({s, s, s});
+            if (float s = 1; item.value().is_number()) {
+                if (ReadFloat(item.value(), s, c)) t.SetLocalScale({s, s, s});
             } else if (v[2] = 1,
                        ReadFloats(item.value(), 2, 3, v, c, "a number or 2 or 3 numbers")) {
                 t.SetLocalScale({v[0], v[1], item.value().size() == 3 ? v[2] : 1.0f});
@@ -347,9 +363,8 @@ void Builder::ReadRect(const Json& authored, SceneObject& object, const Context&
             if (ReadFloats(value, 3, 3, v, c, "Euler angles [x, y, z]"))
                 r->SetLocalEulerAngles({v[0], v[1], v[2]});
         } else if (key == "scale") {
-            if (value.is_number()) {
-                const float s = value.get<float>();
-                r->SetLocalScale({s, s, s});
+            if (float s = 1; value.is_number()) {
+                if (ReadFloat(value, s, c)) r->SetLocalScale({s, s, s});
             } else if (v[2] = 1, ReadFloats(value, 2, 3, v, c, "a number or 2 or 3 numbers")) {
                 r->SetLocalScale({v[0], v[1], value.size() == 3 ? v[2] : 1.0f});
             }
@@ -378,7 +393,7 @@ void Builder::FillFields(Object& target, const TypeInfo& type, const Json& value
         const Context ctx = base.WithField(key);
         if (const FieldInfo* f = type.FindField(key)) {
             void* instance = f->owner->Cast(target);
-            if (instance) ReadValue(item.value(), f->access(instance), *f->type, ctx);
+            if (instance) ReadField(item.value(), *f, f->access(instance), ctx);
         } else if (const PropertyInfo* p = type.FindProperty(key); p && p->set) {
             Value v;
             if (ReadLiteral(item.value(), *p->type, v, ctx) && !p->set(target, v))
@@ -389,6 +404,27 @@ void Builder::FillFields(Object& target, const TypeInfo& type, const Json& value
             Report(ctx, "unknown field");
         }
     }
+}
+
+void Builder::ReadField(const Json& j, const FieldInfo& f, void* storage, const Context& ctx) {
+    if (f.minimum) {
+        int& value = *static_cast<int*>(storage);
+        const int before = value;
+        if (ReadValue(j, storage, *f.type, ctx) && value < *f.minimum) {
+            Report(ctx, Str("expected a whole number from ", *f.minimum, " up, got ", Describe(j)));
+            value = before;
+        }
+        return;
+    }
+    if (ReadValue(j, storage, *f.type, ctx) && f.sceneName)
+        CheckSceneName(*static_cast<const std::string*>(storage), ctx);
+}
+
+void Builder::CheckSceneName(const std::string& name, const Context& ctx) {
+    if (!checking || name.empty()) return;
+    const SceneManager& scenes = world.Scenes();
+    if (scenes.SceneList().empty() || scenes.FindInList(name)) return;
+    Report(ctx, Str("no scene '", name, "' in the scene list"));
 }
 
 // "Label/Text.text" on a template instance: object path (optional), component type, field.
@@ -464,6 +500,7 @@ bool BuildSceneText(World& world, std::string_view text, std::string_view fileNa
         if (item.key() != "objects")
             diagnostics.Add({file, "", "", "", Str("unknown key \"", item.key(), "\"")});
     Builder builder(world, diagnostics);
+    builder.checking = scene == nullptr;
     Scope& scope = builder.NewScope(file);
     std::vector<std::unique_ptr<SceneObject>> roots;
     for (const Json& authored : root["objects"])
@@ -472,7 +509,14 @@ bool BuildSceneText(World& world, std::string_view text, std::string_view fileNa
             roots.push_back(std::move(object));
         }
     builder.ResolveAll();
-    if (scene) world.AttachRoots(*scene, std::move(roots));
+    if (scene) {
+        world.AttachRoots(*scene, std::move(roots));
+    } else {
+        std::vector<SceneObject*> built;
+        for (const auto& r : roots)
+            built.push_back(r.get());
+        ReportBindingLoops(built, file, diagnostics);
+    }
     return true;
 }
 
@@ -502,6 +546,8 @@ std::optional<std::vector<SceneListEntry>> SceneReader::ReadSceneList(World& wor
                          "{ \"name\", \"file\" }"});
         return std::nullopt;
     }
+    if (root["scenes"].empty())
+        diagnostics.Add({file, "", "", "", "the scene list is empty: a run has no scene to start"});
     std::vector<SceneListEntry> list;
     for (std::size_t i = 0; i < root["scenes"].size(); ++i) {
         const Json& entry = root["scenes"][i];
@@ -597,10 +643,12 @@ std::size_t SceneReader::CheckText(World& world, std::string_view json, std::str
         BuildSceneText(world, json, fileName, diagnostics, nullptr);
     } else {
         Builder builder(world, diagnostics);
+        builder.checking = true;
         Scope& scope = builder.NewScope(file);
         if (auto root = builder.BuildObject(probe, scope, "", 0)) {
             scope.roots = {root.get()};
             builder.ResolveAll();
+            ReportBindingLoops({root.get()}, file, diagnostics);
         }
     }
     return diagnostics.Count() - before;

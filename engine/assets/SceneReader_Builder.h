@@ -5,6 +5,7 @@
 // SceneReader_References.cpp (scene references, assets and bindings). Only those include it: it
 // is the one engine header that brings in the JSON library.
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -38,6 +39,8 @@ struct Scope {
     std::string file;
     std::unordered_map<std::string, Object*> ids;
     std::vector<SceneObject*> roots;
+    // Which reading of the file this is, in the run: names the instance's inline data assets.
+    std::uint64_t instance = 0;
 };
 
 struct Context {
@@ -57,12 +60,13 @@ struct Context {
 
 class Builder {
 public:
+    // Far more than any screen holds; templates that instantiate each other many times over
+    // would otherwise fill the memory.
+    static constexpr std::size_t kMaxObjectsPerLoad = 50000;
+
     Builder(World& world, Diagnostics& diagnostics);
 
-    Scope& NewScope(std::string file) {
-        scopes.push_back(Scope{std::move(file), {}, {}});
-        return scopes.back();
-    }
+    Scope& NewScope(std::string file);
 
     std::unique_ptr<SceneObject> BuildObject(const Json& authored, Scope& scope,
                                              const std::string& parentPath, int depth);
@@ -70,6 +74,9 @@ public:
 
     void FillFields(Object& target, const TypeInfo& type, const Json& values, const Context& ctx,
                     std::initializer_list<std::string_view> skip);
+    // The check command's reading.
+    bool checking = false;
+
     void Report(const Context& ctx, std::string message) {
         diagnostics.Add({ctx.file, ctx.objectPath, ctx.component, ctx.field, std::move(message)});
     }
@@ -87,12 +94,20 @@ private:
     std::unique_ptr<SceneObject> BuildInstance(const Json& authored, Scope& scope,
                                                const std::string& parentPath, int depth);
     void AddComponents(const Json& list, SceneObject& object, Scope& scope, const Context& ctx);
+    // Counts what this load creates; false (and one diagnostic naming the template chain) once
+    // the bound is reached.
+    bool Create(std::size_t count);
     void RegisterId(Scope& scope, const Json& id, Object* object, const Context& ctx);
     void ReadTransform(const Json& authored, SceneObject& object, const Context& ctx);
     void ReadRect(const Json& authored, SceneObject& object, const Context& ctx);
     void ApplyOverride(const Assignment& a);
 
+    void ReadField(const Json& j, const FieldInfo& f, void* storage, const Context& ctx);
+    // When checking, names that scene data gives for scenes must be in the scene list (a play
+    // reports a missing one when it is asked for: scenes still to come may be named early).
+    void CheckSceneName(const std::string& name, const Context& ctx);
     bool ReadValue(const Json& j, void* storage, const ValueType& type, const Context& ctx);
+    bool ReadFloat(const Json& j, float& out, const Context& ctx);
     bool ReadFloats(const Json& j, std::size_t minCount, std::size_t maxCount, float* out,
                     const Context& ctx, const char* expected);
     bool ReadColor(const Json& j, Color& out, const Context& ctx);
@@ -120,6 +135,9 @@ private:
     Diagnostics& diagnostics;
     std::deque<Scope> scopes;
     std::vector<Assignment> assignments;
+    std::vector<std::string> templateChain;  // the templates being instantiated, outermost first
+    std::size_t created = 0;
+    bool overLimit = false;
 };
 
 }  // namespace reader

@@ -1,6 +1,8 @@
 // The scene reader's references: objects by "#id" or path, assets by path, and the bound calls of
 // events.
 
+#include <algorithm>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/SceneReader_Builder.h"
@@ -100,7 +102,9 @@ Object* Builder::ResolveSceneReference(const std::string& reference, const Conte
 
 Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Context& ctx) {
     if (j.is_object() && type.refAssetKind == AssetKind::DataAsset) {
-        // A data asset written inline: kept by the store under a key naming where it was written.
+        // A data asset written inline: kept by the store under a key naming the instance it was
+        // written in (a scene load or a template instance) and the field; a data asset file is
+        // read once, so its own fields need no instance.
         if (!j.contains("type") || !j["type"].is_string()) {
             Report(ctx, "an inline data asset needs a \"type\"");
             return nullptr;
@@ -110,8 +114,9 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
             Report(ctx, Str("'", j["type"].get<std::string>(), "' is not a data asset type"));
             return nullptr;
         }
-        const std::string key = Str(ctx.file, "#", ctx.objectPath, ":", ctx.component, ".",
-                                    ctx.field, "@", static_cast<const void*>(&j));
+        const std::string key = ctx.scope ? Str(ctx.file, "(", ctx.scope->instance, ")#",
+                                                ctx.objectPath, ":", ctx.component, ".", ctx.field)
+                                          : Str(ctx.file, "#", ctx.component, ".", ctx.field);
         DataAsset* asset = assets.Adopt(key, t->CreateDataAsset());
         Context inner = ctx;
         inner.component = t->Name();
@@ -139,10 +144,13 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
         }
         case AssetKind::Sprite: {
             Sprite* sprite = assets.LoadSprite(path);
-            if (!sprite)
+            if (!sprite) {
                 Report(ctx, Str("no sprite '", path, "'"));
-            else if (sprite->width == 0)
+            } else if (sprite->width == 0) {
+                // Left out, so that nothing tries to draw it.
                 Report(ctx, Str("'", path, "' is not a readable PNG"));
+                return nullptr;
+            }
             return sprite;
         }
         case AssetKind::AudioClip: {
@@ -273,6 +281,10 @@ void Builder::ReadBindings(const Json& list, const ValueType& eventType,
                 argument.eventArgument = n;
             } else if (!ReadLiteral(arguments[k], parameter, argument.literal, argCtx)) {
                 ok = false;
+            } else if (std::find(op->sceneNameArguments.begin(), op->sceneNameArguments.end(),
+                                 static_cast<int>(k)) != op->sceneNameArguments.end() &&
+                       arguments[k].is_string()) {
+                CheckSceneName(arguments[k].get<std::string>(), argCtx);
             }
             binding.arguments.push_back(std::move(argument));
         }

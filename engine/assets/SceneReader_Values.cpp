@@ -1,6 +1,9 @@
 // The scene reader's values: fields of every kind, colours, enums and the literals of bound calls.
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneReader_Builder.h"
@@ -20,7 +23,41 @@ std::string TargetName(const std::type_info& type) {
     return type.name();
 }
 
+// A whole number that fits in an int; a double beyond that range would be undefined to convert.
+bool WholeInt(const Json& j, int& out) {
+    if (j.is_number_integer()) {
+        const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t{INT_MAX}
+                                                 : j.get<std::int64_t>() >= INT_MIN &&
+                                                       j.get<std::int64_t>() <= INT_MAX;
+        if (!fits) return false;
+        out = static_cast<int>(j.get<std::int64_t>());
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    const double v = j.get<double>();
+    if (std::floor(v) != v || v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// A number a float holds: beyond that it would read as infinity.
+bool FloatNumber(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!(std::fabs(v) <= FLT_MAX)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+constexpr const char* kWholeNumber = "a whole number from -2147483648 to 2147483647";
+constexpr const char* kFloatNumber = "a number from -3.4e38 to 3.4e38";
+
 }  // namespace
+
+bool Builder::ReadFloat(const Json& j, float& out, const Context& ctx) {
+    if (!j.is_number()) return Mismatch(ctx, "a number", j);
+    return FloatNumber(j, out) || Mismatch(ctx, kFloatNumber, j);
+}
 
 bool Builder::ReadFloats(const Json& j, std::size_t minCount, std::size_t maxCount, float* out,
                          const Context& ctx, const char* expected) {
@@ -28,7 +65,8 @@ bool Builder::ReadFloats(const Json& j, std::size_t minCount, std::size_t maxCou
         return Mismatch(ctx, expected, j);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return Mismatch(ctx, expected, j);
-        out[i] = j[i].get<float>();
+        if (!FloatNumber(j[i], out[i]))
+            return Mismatch(ctx.WithField(Str(ctx.field, "[", i, "]")), kFloatNumber, j[i]);
     }
     return true;
 }
@@ -53,10 +91,7 @@ bool Builder::ReadColor(const Json& j, Color& out, const Context& ctx) {
 
 bool Builder::ReadEnum(const Json& j, const ValueType& type, int& out, const Context& ctx) {
     const EnumInfo* info = TypeRegistry::FindEnum(std::type_index(*type.enumType));
-    if (j.is_number_integer()) {
-        out = j.get<int>();
-        return true;
-    }
+    if (j.is_number_integer()) return WholeInt(j, out) || Mismatch(ctx, kWholeNumber, j);
     if (!j.is_string()) return Mismatch(ctx, "the name of a value", j);
     if (info) {
         if (const int* v = info->Find(j.get<std::string>())) {
@@ -80,16 +115,10 @@ bool Builder::ReadValue(const Json& j, void* storage, const ValueType& type, con
             *static_cast<bool*>(storage) = j.get<bool>();
             return true;
         case ValueKind::Int:
-            if (j.is_number_integer() ||
-                (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>())) {
-                *static_cast<int*>(storage) = static_cast<int>(j.get<double>());
-                return true;
-            }
-            return Mismatch(ctx, "a whole number", j);
+            if (!j.is_number()) return Mismatch(ctx, "a whole number", j);
+            return WholeInt(j, *static_cast<int*>(storage)) || Mismatch(ctx, kWholeNumber, j);
         case ValueKind::Float:
-            if (!j.is_number()) return Mismatch(ctx, "a number", j);
-            *static_cast<float*>(storage) = j.get<float>();
-            return true;
+            return ReadFloat(j, *static_cast<float*>(storage), ctx);
         case ValueKind::String:
             if (j.is_null()) {
                 static_cast<std::string*>(storage)->clear();
@@ -246,10 +275,26 @@ bool Builder::ReadLiteral(const Json& j, const ValueType& type, Value& out, cons
             out = ObjectValue(target);
             return true;
         }
+        case ValueKind::Array: {
+            // Only lists of references travel as values.
+            if (!type.element || type.element->kind != ValueKind::Ref) break;
+            if (!j.is_array()) return Mismatch(ctx, "a list of references", j);
+            ObjectList list;
+            for (std::size_t k = 0; k < j.size(); ++k) {
+                Value entry;
+                if (!ReadLiteral(j[k], *type.element, entry,
+                                 ctx.WithField(Str(ctx.field, "[", k, "]"))))
+                    return false;
+                list.push_back(std::get<ObjectValue>(entry));
+            }
+            out = std::move(list);
+            return true;
+        }
         default:
-            Report(ctx, Str("a value of type ", type.name, " cannot be written here"));
-            return false;
+            break;
     }
+    Report(ctx, Str("a value of type ", type.name, " cannot be written here"));
+    return false;
 }
 
 }  // namespace engine::reader

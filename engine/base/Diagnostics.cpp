@@ -29,6 +29,13 @@ void Diagnostics::Add(Diagnostic diagnostic) {
         listener(entries.back());
 }
 
+void Diagnostics::AddOnce(Diagnostic diagnostic) {
+    const std::string line = diagnostic.ToString();
+    for (const Diagnostic& d : entries)
+        if (d.ToString() == line) return;
+    Add(std::move(diagnostic));
+}
+
 void Diagnostics::AddListener(std::function<void(const Diagnostic&)> listener) {
     listeners.push_back(std::move(listener));
 }

@@ -23,6 +23,8 @@ struct Diagnostic {
 class Diagnostics {
 public:
     void Add(Diagnostic diagnostic);
+    // Adds it unless the same line is there already: for problems met again every frame.
+    void AddOnce(Diagnostic diagnostic);
     const std::vector<Diagnostic>& All() const { return entries; }
     std::size_t Count() const { return entries.size(); }
     bool Empty() const { return entries.empty(); }

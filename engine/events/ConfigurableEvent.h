@@ -20,6 +20,8 @@ public:
     using Listener = std::function<void(Args...)>;
 
     void Invoke(Args... args) const {
+        const Nesting nesting(*this);
+        if (!nesting.Entered()) return;
         // Both lists are taken before anything runs: a call may replace or destroy this event.
         const BindingList bound = BindingsSnapshot();
         const auto snapshot = listeners;

@@ -44,7 +44,26 @@ public:
     // does.
     void CopyBindingsFrom(const EventBase& other) { bindings = other.bindings; }
 
+    // Events raised from inside events, deeper than any authored chain goes: a binding that
+    // reaches its own event would otherwise recurse until the stack overflows.
+    static constexpr int kMaxNesting = 64;
+
 protected:
+    // Held by each invocation while it runs. Past kMaxNesting the chain stops: this and every
+    // event raised until the outermost invocation returns do nothing, and one diagnostic names
+    // the event and the calls of the loop.
+    class Nesting {
+    public:
+        explicit Nesting(const EventBase& event);
+        ~Nesting();
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        bool Entered() const { return entered; }
+
+    private:
+        bool entered = true;
+    };
+
     EventBase() = default;
     EventBase(const EventBase&) = default;
     EventBase& operator=(const EventBase&) = default;

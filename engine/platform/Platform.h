@@ -19,6 +19,9 @@ struct VideoOptions {
     bool fullscreen = false;
     int screenWidth = 1920;  // the world's screen: the canvas's reference resolution
     int screenHeight = 1080;
+    // Headless only: the render driver to draw with ("opengl", "opengles2", …) in a hidden
+    // window, read back after every frame. Empty or "software": the software renderer.
+    std::string renderer;
     // Every item drawn every frame with straightforward calls: the reference that tests and
     // benchmarks hold the backend's drawing against.
     bool plainDrawing = false;

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/base/Rect.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -108,6 +110,20 @@ bool FromValue(const Value& v, T& out) {
         Target* t = ObjectCast<std::remove_const_t<Target>>(o);
         if (!t) return false;
         out = t;
+        return true;
+    } else if constexpr (IsRefVector<T>::value) {
+        // Every entry must be of the element's type; a destroyed one reads as nothing.
+        if (std::holds_alternative<std::monostate>(v)) return out.clear(), true;
+        auto* list = std::get_if<ObjectList>(&v);
+        if (!list) return false;
+        T converted;
+        converted.reserve(list->size());
+        for (const ObjectValue& entry : *list) {
+            typename T::value_type element;
+            if (!FromValue(Value(entry), element)) return false;
+            converted.push_back(element);
+        }
+        out = std::move(converted);
         return true;
     } else {
         static_assert(sizeof(T) == 0, "this type cannot be passed from scene data");
@@ -295,6 +311,39 @@ public:
                                    std::make_index_sequence<std::tuple_size_v<Arguments>>{});
         };
         info.operations.push_back(std::move(op));
+        return *this;
+    }
+
+    // At most one of this component on an object; a second is refused when read.
+    TypeBuilder& OnePerObject() {
+        info.onePerObject = true;
+        return *this;
+    }
+    // The whole-number field just registered takes no value below `minimum`.
+    TypeBuilder& AtLeast(int minimum) {
+        ENGINE_ASSERT(!info.fields.empty() && info.fields.back().type->kind == ValueKind::Int,
+                      "AtLeast follows the whole-number Field it describes");
+        info.fields.back().minimum = minimum;
+        return *this;
+    }
+    // The text field just registered holds a scene name.
+    TypeBuilder& SceneName() {
+        ENGINE_ASSERT(!info.fields.empty() && info.fields.back().type->kind == ValueKind::String,
+                      "SceneName follows the text Field it describes");
+        info.fields.back().sceneName = true;
+        return *this;
+    }
+    // These arguments of the operation just registered are scene names.
+    TypeBuilder& SceneNameArguments(std::initializer_list<int> arguments) {
+        ENGINE_ASSERT(!info.operations.empty(), "SceneNameArguments follows its Operation");
+        info.operations.back().sceneNameArguments.assign(arguments.begin(), arguments.end());
+        return *this;
+    }
+
+    // The operation just registered raises these event fields of its own object at once.
+    TypeBuilder& Raises(std::initializer_list<const char*> events) {
+        ENGINE_ASSERT(!info.operations.empty(), "Raises follows the Operation it describes");
+        info.operations.back().raises.assign(events.begin(), events.end());
         return *this;
     }
 

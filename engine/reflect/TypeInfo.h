@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ struct FieldInfo {
     const TypeInfo* owner = nullptr;  // the type that declares the field
     // Storage of the field inside an instance of the owner type.
     std::function<void*(void* instance)> access;
+    // A whole-number field that means nothing below this (a count): lower values are refused.
+    std::optional<int> minimum;
+    // A text field holding a scene name: the check looks it up in the scene list.
+    bool sceneName = false;
 };
 
 struct PropertyInfo {
@@ -39,6 +44,11 @@ struct OperationInfo {
     std::string name;
     std::vector<const ValueType*> parameters;
     const TypeInfo* owner = nullptr;
+    // The event fields of the same object it raises before it returns ("Event",
+    // "SequenceEvents[0].EventTrigger"): what the check follows to find loops of bound calls.
+    std::vector<std::string> raises;
+    // Arguments that are scene names: the check looks their literals up in the scene list.
+    std::vector<int> sceneNameArguments;
     // False when an argument could not be converted (the call is then not made).
     std::function<bool(Object& instance, std::span<const Value> arguments)> invoke;
 
@@ -74,6 +84,9 @@ public:
     // The instance storage of this type inside an object (for field access).
     void* Cast(Object& object) const { return castObject ? castObject(object) : nullptr; }
 
+    // A component of which a second one on the same object makes no sense (two cameras).
+    bool OnePerObject() const { return onePerObject; }
+
     bool CanCreate() const {
         return static_cast<bool>(createComponent) || static_cast<bool>(createAsset);
     }
@@ -86,6 +99,7 @@ public:
     std::vector<OperationInfo> operations;
     std::type_index baseType{typeid(void)};
     bool hasBase = false;
+    bool onePerObject = false;
     bool (*isInstance)(const Object&) = nullptr;
     void* (*castObject)(Object&) = nullptr;
     std::function<std::unique_ptr<SceneComponent>()> createComponent;

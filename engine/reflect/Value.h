@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Quaternion.h"
@@ -18,9 +19,12 @@ namespace engine {
 // An object reference inside a Value: reads as nothing once the object is gone.
 using ObjectValue = Ref<Object>;
 
+// A list of object references (an event that hands over an array of records).
+using ObjectList = std::vector<ObjectValue>;
+
 // A dynamically typed value: arguments of bound calls, literals of scene data, properties.
 using Value = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3,
-                           Quaternion, Color, ObjectValue>;
+                           Quaternion, Color, ObjectValue, ObjectList>;
 
 // The object a reference of type T stands for: a transform stands for its scene object.
 template <class T>
@@ -40,6 +44,11 @@ struct IsRef<Ref<T>> : std::true_type {
 };
 
 template <class T>
+struct IsRefVector : std::false_type {};
+template <class T, class A>
+struct IsRefVector<std::vector<Ref<T>, A>> : std::true_type {};
+
+template <class T>
 Value ToValue(const T& v) {
     using D = std::decay_t<T>;
     if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
@@ -55,6 +64,12 @@ Value ToValue(const T& v) {
         return Value(ObjectValue(ObjectOf(v.Get())));
     } else if constexpr (std::is_pointer_v<D>) {
         return Value(ObjectValue(ObjectOf(v)));
+    } else if constexpr (IsRefVector<D>::value) {
+        ObjectList list;
+        list.reserve(v.size());
+        for (const auto& ref : v)
+            list.emplace_back(ObjectOf(ref.Get()));
+        return Value(std::move(list));
     } else if constexpr (std::is_convertible_v<D, std::string>) {
         return Value(std::string(v));
     } else {

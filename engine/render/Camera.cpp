@@ -72,6 +72,7 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 }
 
 void Camera::Describe(TypeBuilder<Camera>& t) {
+    t.OnePerObject();
     t.Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("fieldOfView", &Camera::fieldOfView)

@@ -18,6 +18,7 @@ SortingGroup* SortingGroup::ParentGroup() const {
 }
 
 void SortingGroup::Describe(TypeBuilder<SortingGroup>& t) {
+    t.OnePerObject();
     t.Field("sortingLayer", &SortingGroup::sortingLayer)
         .Field("sortingOrder", &SortingGroup::sortingOrder)
         .Property("SortingLayer", &SortingGroup::SortingLayer, &SortingGroup::SetSortingLayer)

@@ -56,6 +56,7 @@ bool SpriteRenderer::WorldCorners(std::array<Vector3, 4>& corners) const {
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
+    t.OnePerObject();
     t.Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Assert.h"
+
 namespace engine {
 
 class SceneObject;
@@ -17,7 +19,10 @@ public:
     bool IsPersistent() const { return persistent; }
     int Handle() const { return handle; }
     int RootCount() const { return static_cast<int>(roots.size()); }
-    SceneObject& Root(int index) const { return *roots[static_cast<std::size_t>(index)]; }
+    SceneObject& Root(int index) const {
+        ENGINE_ASSERT(index >= 0 && index < RootCount(), "root index outside 0..RootCount()-1");
+        return *roots[static_cast<std::size_t>(index)];
+    }
 
     Scene(std::string name, std::string file, int handle, bool persistent);
     ~Scene();

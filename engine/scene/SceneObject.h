@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneComponent.h"
 
@@ -35,7 +36,10 @@ public:
 
     SceneObject* Parent() const { return parent; }
     int ChildCount() const { return static_cast<int>(children.size()); }
-    SceneObject& Child(int index) const { return *children[static_cast<std::size_t>(index)]; }
+    SceneObject& Child(int index) const {
+        ENGINE_ASSERT(index >= 0 && index < ChildCount(), "child index outside 0..ChildCount()-1");
+        return *children[static_cast<std::size_t>(index)];
+    }
     // Moves this object under `newParent` (nullptr: to the top of its scene). A parent inside
     // this object's own subtree is refused.
     void SetParent(SceneObject* newParent, bool worldPositionStays = true);
@@ -63,6 +67,8 @@ public:
     SceneComponent* GetComponent(const TypeInfo& type) const;
     int ComponentCount() const { return static_cast<int>(components.size()); }
     SceneComponent& ComponentAt(int index) const {
+        ENGINE_ASSERT(index >= 0 && index < ComponentCount(),
+                      "component index outside 0..ComponentCount()-1");
         return *components[static_cast<std::size_t>(index)];
     }
 

@@ -96,6 +96,7 @@ void Button::OnDisable() {
 }
 
 void Button::Describe(TypeBuilder<Button>& t) {
+    t.OnePerObject();
     t.Field("interactable", &Button::interactable)
         .Field("transition", &Button::transition)
         .Field("targetGraphic", &Button::targetGraphic)

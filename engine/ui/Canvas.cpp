@@ -71,6 +71,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.OnePerObject();
     t.Field("sortingOrder", &Canvas::sortingOrder)
         .Field("scaleMode", &Canvas::scaleMode)
         .Field("referenceResolution", &Canvas::referenceResolution)

@@ -5,6 +5,7 @@
 namespace engine {
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
+    t.OnePerObject();
     t.Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)

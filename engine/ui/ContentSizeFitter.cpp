@@ -32,6 +32,7 @@ bool ContentSizeFitter::Fit(const TextMetrics& metrics) {
 }
 
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& t) {
+    t.OnePerObject();
     t.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }

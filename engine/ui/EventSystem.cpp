@@ -15,6 +15,7 @@ void EventSystem::OnDestroy() {
 }
 
 void EventSystem::Describe(TypeBuilder<EventSystem>& t) {
+    t.OnePerObject();
     t.Field("dragThreshold", &EventSystem::dragThreshold);
 }
 

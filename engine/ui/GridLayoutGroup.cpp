@@ -109,6 +109,7 @@ void GridLayoutGroup::AppendInputs(const TextMetrics&, const std::vector<RectTra
 }
 
 void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
+    t.OnePerObject();
     t.Base<LayoutGroup>()
         .Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing)
@@ -116,6 +117,7 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
         .Field("startAxis", &GridLayoutGroup::startAxis)
         .Field("constraint", &GridLayoutGroup::constraint)
         .Field("constraintCount", &GridLayoutGroup::constraintCount)
+        .AtLeast(1)
         .Property("CellSize", &GridLayoutGroup::CellSize, &GridLayoutGroup::SetCellSize)
         .Property("Spacing", &GridLayoutGroup::Spacing, &GridLayoutGroup::SetSpacing);
 }

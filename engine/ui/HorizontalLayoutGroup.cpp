@@ -5,6 +5,7 @@
 namespace engine {
 
 void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& t) {
+    t.OnePerObject();
     t.Base<HorizontalOrVerticalLayoutGroup>();
 }
 

@@ -36,6 +36,7 @@ void Image::AppendDrawItems(const GraphicContext& context, DrawList& out) const 
 }
 
 void Image::Describe(TypeBuilder<Image>& t) {
+    t.OnePerObject();
     t.Base<Graphic>()
         .Field("sprite", &Image::sprite)
         .Field("preserveAspect", &Image::preserveAspect)

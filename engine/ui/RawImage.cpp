@@ -20,6 +20,7 @@ void RawImage::AppendDrawItems(const GraphicContext& context, DrawList& out) con
 }
 
 void RawImage::Describe(TypeBuilder<RawImage>& t) {
+    t.OnePerObject();
     t.Base<Graphic>()
         .Field("texture", &RawImage::texture)
         .Field("sprite", &RawImage::sprite)

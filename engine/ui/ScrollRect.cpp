@@ -81,6 +81,7 @@ Vector2 ScrollRect::ClampShift(Vector2 anchored) const {
 }
 
 void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
+    t.OnePerObject();
     t.Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)
         .Field("horizontal", &ScrollRect::horizontal)

@@ -55,6 +55,7 @@ void Text::AppendDrawItems(const GraphicContext& context, DrawList& out) const {
 }
 
 void Text::Describe(TypeBuilder<Text>& t) {
+    t.OnePerObject();
     t.Base<Graphic>()
         .Field("text", &Text::text)
         .Field("font", &Text::font)

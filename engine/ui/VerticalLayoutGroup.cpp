@@ -5,6 +5,7 @@
 namespace engine {
 
 void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& t) {
+    t.OnePerObject();
     t.Base<HorizontalOrVerticalLayoutGroup>();
 }
 

@@ -14,5 +14,5 @@ engine::FrameTask LoadScene::LoadAfterPause() {
 }
 
 void LoadScene::Describe(engine::TypeBuilder<LoadScene>& t) {
-    t.Field("scenename", &LoadScene::scenename);
+    t.Field("scenename", &LoadScene::scenename).SceneName();
 }

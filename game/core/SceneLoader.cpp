@@ -50,8 +50,11 @@ engine::FrameTask SceneLoader::UnloadLater(std::string nameSceneToRemove, int se
 
 void SceneLoader::Describe(engine::TypeBuilder<SceneLoader>& t) {
     t.Operation("LoadSingleScene", &SceneLoader::LoadSingleScene)
+        .SceneNameArguments({0})
         .Operation("LoadAsyncScene", &SceneLoader::LoadAsyncScene)
-        .Operation("LoadSceneAsync", &SceneLoader::LoadSceneAsync);
+        .SceneNameArguments({0})  // the scene to remove is not read
+        .Operation("LoadSceneAsync", &SceneLoader::LoadSceneAsync)
+        .SceneNameArguments({0, 1});
 }
 
 }  // namespace Tumbalo::NewClass

@@ -12,7 +12,8 @@ void CallBackInitializer::CallEvent() {
 void CallBackInitializer::Describe(engine::TypeBuilder<CallBackInitializer>& t) {
     t.Field("Event", &CallBackInitializer::Event)
         .Field("SecondEvent", &CallBackInitializer::SecondEvent)
-        .Operation("CallEvent", &CallBackInitializer::CallEvent);
+        .Operation("CallEvent", &CallBackInitializer::CallEvent)
+        .Raises({"Event", "SecondEvent"});
 }
 
 }  // namespace Tumbalo::NewClass

@@ -14,7 +14,8 @@ void CallbackName::Describe(engine::TypeBuilder<CallbackName>& t) {
     t.Field("eventName", &CallbackName::eventName)
         .Field("Event", &CallbackName::Event)
         .Field("secondEvent", &CallbackName::secondEvent)
-        .Operation("CallEvent", &CallbackName::CallEvent);
+        .Operation("CallEvent", &CallbackName::CallEvent)
+        .Raises({"Event", "secondEvent"});
 }
 
 }  // namespace Tumbalo::NewClass

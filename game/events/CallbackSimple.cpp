@@ -14,7 +14,8 @@ void CallbackSimple::CallEvent() {
 void CallbackSimple::Describe(engine::TypeBuilder<CallbackSimple>& t) {
     t.Field("Event", &CallbackSimple::Event)
         .Field("secondEvent", &CallbackSimple::secondEvent)
-        .Operation("CallEvent", &CallbackSimple::CallEvent);
+        .Operation("CallEvent", &CallbackSimple::CallEvent)
+        .Raises({"Event", "secondEvent"});
 }
 
 }  // namespace Tumbalo::NewClass

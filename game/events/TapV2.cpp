@@ -28,7 +28,8 @@ void TapV2::Describe(engine::TypeBuilder<TapV2>& t) {
     t.Field("canTap", &TapV2::canTap)
         .Field("TapEvent", &TapV2::TapEvent)
         .Property("CanTap", &TapV2::CanTap, &TapV2::SetCanTap)
-        .Operation("CallTapEvent", &TapV2::CallTapEvent);
+        .Operation("CallTapEvent", &TapV2::CallTapEvent)
+        .Raises({"TapEvent"});
 }
 
 }  // namespace Tumbalo::NewClass::Events::Utils

@@ -142,7 +142,9 @@ void WaitEventSequence::Describe(engine::TypeBuilder<WaitEventSequence>& t) {
     using W = WaitEventSequence;
     t.Field("NamedSequences", &W::NamedSequences)
         .Field("SequenceEvents", &W::SequenceEvents)
+        // The first step's trigger at once; the later ones after waits.
         .Operation("CallSequenceEvents", &W::CallSequenceEvents)
+        .Raises({"SequenceEvents[0].EventTrigger"})
         .Operation("CallNamedSequenceGroup", &W::CallNamedSequenceGroup)
         .Operation("SetBoolNoNamedEvent", &W::SetBoolNoNamedEvent)
         .Operation("SetBoolNamedEvent", &W::SetBoolNamedEvent)

@@ -12,7 +12,8 @@ void AnimationEventTrigger::EventTrigger(std::string name) {
 void AnimationEventTrigger::Describe(engine::TypeBuilder<AnimationEventTrigger>& t) {
     t.Field("nameEvent", &AnimationEventTrigger::nameEvent)
         .Field("eventTrigger", &AnimationEventTrigger::eventTrigger)
-        .Operation("EventTrigger", &AnimationEventTrigger::EventTrigger);
+        .Operation("EventTrigger", &AnimationEventTrigger::EventTrigger)
+        .Raises({"eventTrigger"});
 }
 
 }  // namespace Tumbalo::OldClass

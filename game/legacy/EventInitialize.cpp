@@ -12,7 +12,8 @@ void EventInitialize::CallEvent() {
 void EventInitialize::Describe(engine::TypeBuilder<EventInitialize>& t) {
     t.Field("Event", &EventInitialize::Event)
         .Field("SecondEvent", &EventInitialize::SecondEvent)
-        .Operation("CallEvent", &EventInitialize::CallEvent);
+        .Operation("CallEvent", &EventInitialize::CallEvent)
+        .Raises({"Event", "SecondEvent"});
 }
 
 }  // namespace Tumbalo::OldClass

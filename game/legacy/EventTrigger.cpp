@@ -5,7 +5,9 @@
 namespace Tumbalo::OldClass {
 
 void EventTrigger::Describe(engine::TypeBuilder<EventTrigger>& t) {
-    t.Field("Event", &EventTrigger::Event).Operation("CallEvent", &EventTrigger::CallEvent);
+    t.Field("Event", &EventTrigger::Event)
+        .Operation("CallEvent", &EventTrigger::CallEvent)
+        .Raises({"Event"});
 }
 
 }  // namespace Tumbalo::OldClass

@@ -57,8 +57,11 @@ void MenuManager::Describe(engine::TypeBuilder<MenuManager>& t) {
         .Field("subLearnGroup", &M::subLearnGroup)
         .Field("menuObjects", &M::menuObjects)
         .Operation("CallButtonPresedEvent", &M::CallButtonPresedEvent)
+        .Raises({"buttonPressedEvent"})
         .Operation("CallEnableScreenEvent", &M::CallEnableScreenEvent)
+        .Raises({"enableScreenEvent"})
         .Operation("CallDisableMenuLearnEvent", &M::CallDisableMenuLearnEvent)
+        .Raises({"disableMenuLearnEvent"})
         .Operation("EnableScreen", &M::EnableScreen)
         .Operation("EnableSubLearnGroup", &M::EnableSubLearnGroup)
         .Operation("DisableScreens", &M::DisableScreens);

@@ -56,5 +56,54 @@ TEST(CheckCommandTest, TheCheckCommandExitsOneOnAnyProblemAndZeroOnCleanData) {
     EXPECT_EQ(clean, "");
 }
 
+// What the check once let through, each in an assets folder of its own: one line from the check,
+// and a strict run that does not end well.
+struct CheckCase {
+    const char* folder;
+    const char* line;
+    const char* play = "";  // more for the strict run: a tap that makes the problem show
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << c.folder;
+}
+
+class CheckFinds : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckFinds, OneLineAndAStrictRunFails) {
+    const auto folder = FixturesDir() / "app/fixtures/check" / GetParam().folder;
+    TestWorld t{{folder}};
+    std::ostringstream out;
+    app::RunCheck(t.world, out);
+    EXPECT_EQ(Lines(out.str()), std::vector<std::string>{GetParam().line});
+    std::string ignored;
+    EXPECT_EQ(RunTumbalo("--headless --seconds 0.5 --strict --assets " + folder.string() + " " +
+                             GetParam().play,
+                         ignored),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CheckFinds,
+    ::testing::Values(
+        CheckCase{"EmptySceneList",
+                  "scenes/index.json: the scene list is empty: a run has no scene to start"},
+        CheckCase{"UnknownSceneInBinding",
+                  "scenes/a.json: /Canvas/Go: engine::Button.onClick[0].args[0]: no scene "
+                  "'Nowhere' in the scene list",
+                  "--input " TUMBALO_TESTS_DIR
+                  "/app/fixtures/check/UnknownSceneInBinding/tap.json"},
+        CheckCase{"TwoCameras",
+                  "scenes/a.json: /Main Camera: engine::Camera: a second one on one object makes "
+                  "no sense; this one is left out"},
+        CheckCase{"NegativeCount",
+                  "scenes/a.json: /Sparks: engine::ParticleSystem.burstCount: expected a whole "
+                  "number from 0 up, got the number -5"},
+        CheckCase{"FirstSceneMissing",
+                  "scenes/index.json: scenes[0]: no scene file 'scenes/missing.json'"},
+        CheckCase{"InstanceChildrenMalformed",
+                  "scenes/a.json: /T: \"children\": expected a list, got an object"}),
+    [](const auto& info) { return std::string(info.param.folder); });
+
 }  // namespace
 }  // namespace test

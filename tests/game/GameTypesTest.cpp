@@ -13,8 +13,10 @@ namespace {
 
 // Short names the game gives to two classes on purpose (the answer tile, the counting game's
 // draggable object and the engine's object are all "SceneObject"; the learn menu's and the
-// guess-the-sound game's option buttons are both "ButtonOption"); scene files write these in full.
-const std::set<std::string> kSharedShortNames = {"SceneObject", "ButtonOption"};
+// guess-the-sound game's option buttons are both "ButtonOption"; the older quiz has its own
+// "Game", "TranslateMe" and "ChangeLanguage"); scene files write these in full.
+const std::set<std::string> kSharedShortNames = {"SceneObject", "ButtonOption", "Game",
+                                                 "TranslateMe", "ChangeLanguage"};
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;

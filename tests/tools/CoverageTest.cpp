@@ -93,6 +93,9 @@ const BrokenCase kBroken[] = {
     {"DrawingFileMissing",
      [](SmallCatalog& c, auto&) { ThingById(c, "barco")["picture"] = "draw:barco"; },
      "no drawing drawings/barco.svg"},
+    {"NumeralBeyondAnInt",
+     [](SmallCatalog& c, auto&) { ThingById(c, "uno")["picture"] = "numeral:99999999999"; },
+     "things[10] 'uno'.picture: needs a number from 0 to 9999 after ':'"},
     {"SceneryLayerFileMissing",
      [](SmallCatalog& c, auto&) {
          c.ui["ui"].push_back({{"name", "hills"},
@@ -187,6 +190,61 @@ TEST(Coverage, AFileInAssetsStandsInForWhatCannotBeBaked) {
     EXPECT_TRUE(diag.Empty()) << ::testing::PrintToString(diag.Errors());
 }
 
+// One file of the catalog as raw text: numbers no double holds, whole numbers beyond their range
+// and bytes beyond ASCII where a colour goes are each one line naming the file and field.
+struct RawCase {
+    const char* name;
+    const char* file;
+    const char* text;
+    const char* expected;
+};
+
+void PrintTo(const RawCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CoverageRaw : public ::testing::TestWithParam<RawCase> {};
+
+TEST_P(CoverageRaw, NamesTheFileAndGoesOn) {
+    SmallCatalog small;
+    const auto root = testing::NewTempDir("coverage-raw");
+    const Sources src = small.Write(root);
+    testing::WriteText(src.catalogDir / GetParam().file, GetParam().text);
+    Diagnostics diag;
+    const Catalog cat = LoadCatalog(src.catalogDir, diag);
+    EXPECT_EQ(diag.Errors(), std::vector<std::string>{GetParam().expected});
+    EXPECT_FALSE(cat.things.empty());  // the other files were read
+    std::filesystem::remove_all(root);
+}
+
+const RawCase kRaw[] = {
+    {"NumberBeyondADouble", "colours.json",
+     R"({ "colours": [ { "id": "rojo", "es": "rojo", "en": "red", "rgb": "#E53935", "w": 1e400 } ] })",
+     "colours.json: a number out of range at line 1, column 82: 1e400 does not fit in a double"},
+    {"FourHundredDigits", "requirements.json",
+     "{ \"numbers\":\n 1"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000000000000000000 }",
+     "requirements.json: a number out of range at line 2, column 2: 100000000000000000000000... "
+     "(401 characters) does not fit in a double"},
+    {"CountBeyondAnInt", "requirements.json", R"({ "numbers": 1e23 })",
+     "requirements.json: numbers: must be a whole number from 0 to 2147483647"},
+    {"NegativeCount", "requirements.json", R"({ "animals": -3 })",
+     "requirements.json: animals: must be a whole number from 0 to 2147483647"},
+    {"NoteBeyondMidi", "effects.json", R"({ "click": { "phrase": { "drums": [76, 1e30] } } })",
+     "effects.json: click.phrase.drums: must be a whole number from 0 to 127"},
+    {"ColourBytesBeyondAscii", "colours.json",
+     "{ \"colours\": [ { \"id\": \"rojo\", \"es\": \"rojo\", \"en\": \"red\", \"rgb\": "
+     "\"#E53\xC3\xA9\x39\" } ] }",
+     "colours.json: colours[0].rgb: must be #RRGGBB, not '#E53\xC3\xA9\x39'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalog, CoverageRaw, ::testing::ValuesIn(kRaw),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Coverage, UnreadableJsonNamesTheFile) {
     SmallCatalog small;
     const auto root = testing::NewTempDir("coverage");
@@ -194,7 +252,7 @@ TEST(Coverage, UnreadableJsonNamesTheFile) {
     testing::WriteText(src.catalogDir / "colours.json", "{ \"colours\": [ ");
     Diagnostics diag;
     LoadCatalog(src.catalogDir, diag);
-    EXPECT_TRUE(diag.Contains("colours.json: not valid JSON"))
+    EXPECT_TRUE(diag.Contains("colours.json: malformed JSON at line 1, column 16"))
         << ::testing::PrintToString(diag.Errors());
     std::filesystem::remove_all(root);
 }

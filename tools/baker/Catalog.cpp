@@ -1,6 +1,7 @@
 #include "Catalog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,9 @@ std::optional<std::array<float, 4>> ParseHex(const std::string& hex) {
     std::array<float, 4> c{0, 0, 0, 1};
     for (int i = 0; i < 3; ++i) {
         const std::string part = hex.substr(1 + 2 * i, 2);
-        if (!std::all_of(part.begin(), part.end(), ::isxdigit)) return std::nullopt;
+        if (!std::all_of(part.begin(), part.end(),
+                         [](unsigned char b) { return std::isxdigit(b) != 0; }))
+            return std::nullopt;
         c[i] = float(std::stoi(part, nullptr, 16)) / 255.0f;
     }
     return c;
@@ -54,17 +57,13 @@ std::optional<InstrumentSound> ReadPhrase(Reader& r, const json& j, const std::s
         return std::nullopt;
     }
     InstrumentSound s;
-    s.program = int(r.Number(j, "program", field, 0));
-    if (j.contains("notes"))
-        for (double n : r.Numbers(j["notes"], field + ".notes"))
-            s.notes.push_back(int(n));
-    if (j.contains("drums"))
-        for (double n : r.Numbers(j["drums"], field + ".drums"))
-            s.drums.push_back(int(n));
+    // Instruments and notes are MIDI numbers.
+    s.program = r.Whole(j, "program", field, 0, 0, 127);
+    if (j.contains("notes")) s.notes = r.Wholes(j["notes"], field + ".notes", 0, 127);
+    if (j.contains("drums")) s.drums = r.Wholes(j["drums"], field + ".drums", 0, 127);
     s.legato = r.Bool(j, "legato", field, false);
-    s.step = int(r.Number(j, "step", field, 240));
+    s.step = r.Whole(j, "step", field, 240, 30, 1920);
     if (s.notes.empty() && s.drums.empty()) r.Error(field, "needs \"notes\" or \"drums\"");
-    if (s.step < 30 || s.step > 1920) r.Error(field + ".step", "must be 30 to 1920 ticks");
     return s;
 }
 
@@ -163,7 +162,7 @@ void LoadLetters(Catalog& cat, Diagnostics& diag) {
         }
     }
     if (j->contains("vowels")) cat.vowels = r.Strings((*j)["vowels"], "vowels");
-    cat.maxWordsPerLetter = int(r.Number(*j, "maxWordsPerLetter", "", 6));
+    cat.maxWordsPerLetter = r.Whole(*j, "maxWordsPerLetter", "", 6, 1);
 }
 
 void LoadSyllables(Catalog& cat, Diagnostics& diag) {
@@ -271,7 +270,7 @@ void LoadColouring(Catalog& cat, Diagnostics& diag) {
     Reader r("colouring.json", diag);
     auto j = r.Load(cat.dir / "colouring.json", false);
     if (!j) return;
-    cat.drawingSize = int(r.Number(*j, "size", "", 768));
+    cat.drawingSize = r.Whole(*j, "size", "", 768, 1, 8192);
     int k = 0;
     for (const json& e : j->value("drawings", json::array())) {
         const std::string f = "drawings[" + std::to_string(k++) + "]";
@@ -378,8 +377,8 @@ void LoadTexts(Catalog& cat, Diagnostics& diag) {
                 for (double v : r.Numbers((*s)["scale"], "classic.sizes.scale"))
                     cat.classicSizeScale.push_back(float(v));
         }
-        cat.classicPicturesPerVowel = int(r.Number(c, "picturesPerVowel", "classic", 3));
-        cat.classicPicturesPerColour = int(r.Number(c, "picturesPerColour", "classic", 3));
+        cat.classicPicturesPerVowel = r.Whole(c, "picturesPerVowel", "classic", 3);
+        cat.classicPicturesPerColour = r.Whole(c, "picturesPerColour", "classic", 3);
     }
 }
 
@@ -388,7 +387,7 @@ void LoadRequirements(Catalog& cat, Diagnostics& diag) {
     auto j = r.Load(cat.dir / "requirements.json", false);
     if (!j) return;
     Requirements& q = cat.req;
-    auto n = [&](const char* key, int& v) { v = int(r.Number(*j, key, "", v)); };
+    auto n = [&](const char* key, int& v) { v = r.Whole(*j, key, "", v); };
     n("wordsPerLetter", q.wordsPerLetter);
     n("numbers", q.numbers);
     n("colours", q.colours);

@@ -60,8 +60,11 @@ void CheckThings(const Catalog& cat, const Sources& src, Diagnostics& diag) {
                                "unknown shape '" + p.substr(6) + "'");
             } else if (p.rfind("numeral:", 0) == 0 || p.rfind("size:", 0) == 0) {
                 const std::string n = p.substr(p.find(':') + 1);
-                if (n.empty() || !std::all_of(n.begin(), n.end(), ::isdigit))
-                    diag.Error("catalog.json", f + ".picture", "needs a number after ':'");
+                // Up to four digits, so the number always fits where it is drawn.
+                if (n.empty() || n.size() > 4 ||
+                    !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    diag.Error("catalog.json", f + ".picture",
+                               "needs a number from 0 to 9999 after ':'");
             } else if (p.empty() || !std::filesystem::exists(src.twemojiDir / (p + ".svg"))) {
                 diag.Error("catalog.json", f + ".picture",
                            "no picture: emoji '" + p + "' is not in " + src.twemojiDir.string());

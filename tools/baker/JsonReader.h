@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "Catalog.h"
 #include "Diagnostics.h"
+#include "engine/base/JsonText.h"
 
 namespace tumbalo::baker {
 
@@ -29,12 +32,13 @@ public:
         }
         std::stringstream ss;
         ss << in.rdbuf();
-        try {
-            return json::parse(ss.str(), nullptr, true, true);
-        } catch (const json::parse_error& e) {
-            diag.Error(file + ": not valid JSON: " + e.what());
+        json parsed;
+        std::string problem;
+        if (!engine::ParseJsonText(ss.str(), parsed, problem)) {
+            diag.Error(file + ": " + problem);
             return std::nullopt;
         }
+        return parsed;
     }
 
     void Error(const std::string& field, const std::string& message) {
@@ -63,6 +67,25 @@ public:
             return fallback;
         }
         return it->get<double>();
+    }
+
+    // A whole number from `min` to `max`; anything else is reported and gives the fallback.
+    int Whole(const json& j, const char* key, const std::string& field, int fallback, int min = 0,
+              int max = std::numeric_limits<int>::max()) {
+        auto it = j.find(key);
+        if (it == j.end()) return fallback;
+        return WholeIn(*it, field.empty() ? key : field + "." + key, fallback, min, max);
+    }
+
+    std::vector<int> Wholes(const json& j, const std::string& field, int min, int max) {
+        std::vector<int> out;
+        if (!j.is_array()) {
+            Error(field, "must be a list of whole numbers");
+            return out;
+        }
+        for (const json& v : j)
+            out.push_back(WholeIn(v, field, min, min, max));
+        return out;
     }
 
     bool Bool(const json& j, const char* key, const std::string& field, bool fallback) {
@@ -138,6 +161,17 @@ public:
 
     std::string file;
     Diagnostics& diag;
+
+private:
+    int WholeIn(const json& v, const std::string& field, int fallback, int min, int max) {
+        const double d = v.is_number() ? v.get<double>() : 0.5;
+        if (std::floor(d) != d || d < min || d > max) {
+            Error(field, "must be a whole number from " + std::to_string(min) + " to " +
+                             std::to_string(max));
+            return fallback;
+        }
+        return static_cast<int>(d);
+    }
 };
 
 }  // namespace tumbalo::baker

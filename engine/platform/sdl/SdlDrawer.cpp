@@ -222,6 +222,10 @@ void SdlDrawer::PlanQuad(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
         return;
     }
     const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    // Only the part of the picture that shows is drawn (a region of a drawing is a small shape
+    // on a large transparent canvas).
+    const PixelBounds opaque =
+        quad.sprite ? texture->visible : PixelBounds{0, 0, texture->width, texture->height};
 
     // A picture rectangle that runs past the picture's edge (a scrolling background) repeats:
     // split it where the picture wraps, so every piece shows one region of the picture.
@@ -241,10 +245,22 @@ void SdlDrawer::PlanQuad(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
             const float mu = u0 + uw * (a0 + a1) * 0.5f, mv = v0 + vh * (b0 + b1) * 0.5f;
             const float pu0 = u0 + uw * a0 - std::floor(mu), pu1 = u0 + uw * a1 - std::floor(mu);
             const float pv0 = v0 + vh * b0 - std::floor(mv), pv1 = v0 + vh * b1 - std::floor(mv);
-            const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1),
-                                        At(quad.quad, a1, b1), At(quad.quad, a1, b0)};
-            PlanPiece(texture, corners, pu0 * tw, (1.0f - pv1) * th, (pu1 - pu0) * tw,
-                      (pv1 - pv0) * th, quad.color, quad.blend, out);
+            const float sx = pu0 * tw, sy = (1.0f - pv1) * th, sw = (pu1 - pu0) * tw,
+                        sh = (pv1 - pv0) * th;
+            // The piece cut down to the picture's opaque part, its corners moved alike.
+            const float ox0 = std::max(sx, static_cast<float>(opaque.x));
+            const float ox1 = std::min(sx + sw, static_cast<float>(opaque.x + opaque.w));
+            const float oy0 = std::max(sy, static_cast<float>(opaque.y));
+            const float oy1 = std::min(sy + sh, static_cast<float>(opaque.y + opaque.h));
+            if (ox1 <= ox0 || oy1 <= oy0) continue;
+            const float ca0 = a0 + (ox0 - sx) / sw * (a1 - a0);
+            const float ca1 = a0 + (ox1 - sx) / sw * (a1 - a0);
+            const float cb1 = b1 - (oy0 - sy) / sh * (b1 - b0);
+            const float cb0 = b1 - (oy1 - sy) / sh * (b1 - b0);
+            const Vector2 corners[4] = {At(quad.quad, ca0, cb0), At(quad.quad, ca0, cb1),
+                                        At(quad.quad, ca1, cb1), At(quad.quad, ca1, cb0)};
+            PlanPiece(texture, corners, ox0, oy0, ox1 - ox0, oy1 - oy0, quad.color, quad.blend,
+                      out);
         }
     }
 }
@@ -252,8 +268,19 @@ void SdlDrawer::PlanQuad(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
 void SdlDrawer::PlanMasked(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
     const SdlTexture* masked = MaskedPicture(textures, quad);
     if (!masked) return;
-    PlanPiece(masked, quad.quad.corners, 0, 0, static_cast<float>(masked->width),
-              static_cast<float>(masked->height), quad.color, quad.blend, out);
+    // Only what the masks let through is drawn: a piece is a small part of its picture.
+    const PixelBounds& opaque = masked->visible;
+    if (opaque.w <= 0 || opaque.h <= 0) return;
+    const float w = static_cast<float>(masked->width), h = static_cast<float>(masked->height);
+    const float a0 = static_cast<float>(opaque.x) / w,
+                a1 = static_cast<float>(opaque.x + opaque.w) / w;
+    const float b0 = 1.0f - static_cast<float>(opaque.y + opaque.h) / h;
+    const float b1 = 1.0f - static_cast<float>(opaque.y) / h;
+    const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1), At(quad.quad, a1, b1),
+                                At(quad.quad, a1, b0)};
+    PlanPiece(masked, corners, static_cast<float>(opaque.x), static_cast<float>(opaque.y),
+              static_cast<float>(opaque.w), static_cast<float>(opaque.h), quad.color, quad.blend,
+              out);
 }
 
 void SdlDrawer::PlanText(const DrawText& item, std::vector<SdlDrawOp>& out) {

@@ -147,6 +147,10 @@ void SdlPlainDrawer::DrawQuad(const engine::DrawQuad& quad) {
     SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Only the part of the picture that shows is drawn (a region of a drawing is a small shape
+    // on a large transparent canvas).
+    const PixelBounds opaque =
+        quad.sprite ? textures.OpaqueBounds(quad.sprite->Path()) : PixelBounds{0, 0, tw, th};
 
     // A picture rectangle that runs past the picture's edge (a scrolling background) repeats:
     // split it where the picture wraps, so every piece shows one region of the picture.
@@ -169,9 +173,22 @@ void SdlPlainDrawer::DrawQuad(const engine::DrawQuad& quad) {
             const SDL_FRect source{
                 pu0 * static_cast<float>(tw), (1.0f - pv1) * static_cast<float>(th),
                 (pu1 - pu0) * static_cast<float>(tw), (pv1 - pv0) * static_cast<float>(th)};
-            const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1),
-                                        At(quad.quad, a1, b1), At(quad.quad, a1, b0)};
-            DrawPiece(renderer, texture, corners, source, color, static_cast<float>(height));
+            // The piece cut down to the picture's opaque part, its corners moved alike.
+            const float ox0 = std::max(source.x, static_cast<float>(opaque.x));
+            const float ox1 =
+                std::min(source.x + source.w, static_cast<float>(opaque.x + opaque.w));
+            const float oy0 = std::max(source.y, static_cast<float>(opaque.y));
+            const float oy1 =
+                std::min(source.y + source.h, static_cast<float>(opaque.y + opaque.h));
+            if (ox1 <= ox0 || oy1 <= oy0) continue;
+            const float ca0 = a0 + (ox0 - source.x) / source.w * (a1 - a0);
+            const float ca1 = a0 + (ox1 - source.x) / source.w * (a1 - a0);
+            const float cb1 = b1 - (oy0 - source.y) / source.h * (b1 - b0);
+            const float cb0 = b1 - (oy1 - source.y) / source.h * (b1 - b0);
+            const Vector2 corners[4] = {At(quad.quad, ca0, cb0), At(quad.quad, ca0, cb1),
+                                        At(quad.quad, ca1, cb1), At(quad.quad, ca1, cb0)};
+            DrawPiece(renderer, texture, corners, {ox0, oy0, ox1 - ox0, oy1 - oy0}, color,
+                      static_cast<float>(height));
         }
     }
 }
@@ -179,10 +196,20 @@ void SdlPlainDrawer::DrawQuad(const engine::DrawQuad& quad) {
 void SdlPlainDrawer::DrawMasked(const engine::DrawQuad& quad) {
     const SdlTexture* masked = MaskedPicture(textures, quad);
     if (!masked) return;
+    // Only what the masks let through is drawn: a piece is a small part of its picture.
+    const PixelBounds& opaque = masked->visible;
+    if (opaque.w <= 0 || opaque.h <= 0) return;
     SDL_SetTextureBlendMode(masked->texture, ToSdl(quad.blend));
-    const SDL_FRect source{0, 0, static_cast<float>(masked->width),
-                           static_cast<float>(masked->height)};
-    DrawPiece(renderer, masked->texture, quad.quad.corners, source, ToSdl(quad.color),
+    const float w = static_cast<float>(masked->width), h = static_cast<float>(masked->height);
+    const float a0 = static_cast<float>(opaque.x) / w,
+                a1 = static_cast<float>(opaque.x + opaque.w) / w;
+    const float b0 = 1.0f - static_cast<float>(opaque.y + opaque.h) / h;
+    const float b1 = 1.0f - static_cast<float>(opaque.y) / h;
+    const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1), At(quad.quad, a1, b1),
+                                At(quad.quad, a1, b0)};
+    const SDL_FRect source{static_cast<float>(opaque.x), static_cast<float>(opaque.y),
+                           static_cast<float>(opaque.w), static_cast<float>(opaque.h)};
+    DrawPiece(renderer, masked->texture, corners, source, ToSdl(quad.color),
               static_cast<float>(height));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -26,14 +27,20 @@ public:
     float Width(const Font* font, std::string_view text, float size) const override;
     float LineHeight(const Font* font, float size) const override;
 
-    // The font for a file (empty: the default font) at a pixel size; nothing if none opens.
+    // The font for a file at a pixel size. A file that is missing or cannot draw is reported
+    // once and replaced by the default font, and that by the built-in face.
     TTF_Font* Open(const std::string& assetPath, int pixels) const;
     static std::string PathOf(const Font* font);
 
 private:
+    TTF_Font* OpenFile(const std::string& assetPath, int pixels, std::string& problem) const;
+    TTF_Font* OpenBuiltin(int pixels) const;
+
     const AssetStore& assets;
     bool initialised = false;
+    // By (file, size); the built-in face under an empty file name.
     mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    mutable std::set<std::string> unusable;
     EstimatedTextMetrics fallback;
 };
 

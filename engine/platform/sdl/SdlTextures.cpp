@@ -8,7 +8,6 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Color.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
 namespace engine {
@@ -38,6 +37,24 @@ void MeasureOpacity(const SDL_Surface* surface, SdlTexture& entry) {
             run = y + 1;
         }
     }
+}
+
+// The smallest rectangle holding every pixel of a 32-bit surface (alpha in its fourth byte)
+// whose alpha is not zero, and one pixel around it.
+PixelBounds VisibleRect(const SDL_Surface* s) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(s->w - 1, x1 + 1), y1 = std::min(s->h - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 SDL_Surface* NewPixels(int width, int height) {
@@ -86,9 +103,11 @@ std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* sur
     }
     entry->width = surface->w;
     entry->height = surface->h;
-    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u &&
-        surface->h < 65535)
-        MeasureOpacity(surface, *entry);
+    entry->visible = {0, 0, surface->w, surface->h};
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u) {
+        entry->visible = VisibleRect(surface);
+        if (surface->h < 65535) MeasureOpacity(surface, *entry);
+    }
     return entry;
 }
 
@@ -127,13 +146,16 @@ SdlTextures::~SdlTextures() {
 SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
     if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
     SDL_Surface* converted = nullptr;
-    if (const auto file = assets.Resolve(assetPath)) {
+    const auto file = assets.Resolve(assetPath);
+    if (file) {
         if (SDL_Surface* loaded = IMG_Load(file->string().c_str())) {
             converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(loaded);
         }
     }
-    if (!converted) Log::Warning(Str("cannot draw '", assetPath, "': ", IMG_GetError()));
+    if (!converted)
+        assets.ReportUnusable(assetPath, file ? Str("cannot be drawn: ", IMG_GetError())
+                                              : std::string("no such picture to draw"));
     surfaces.emplace(assetPath, converted);
     return converted;
 }
@@ -143,6 +165,12 @@ const SdlTexture* SdlTextures::Picture(const std::string& assetPath) {
     std::unique_ptr<SdlTexture> entry;
     if (SDL_Surface* surface = Surface(assetPath)) entry = MakePicture(renderer, surface, software);
     return pictures.emplace(assetPath, std::move(entry)).first->second.get();
+}
+
+const PixelBounds& SdlTextures::OpaqueBounds(const std::string& assetPath) {
+    static const PixelBounds kNone;
+    const SdlTexture* picture = Picture(assetPath);
+    return picture ? picture->visible : kNone;
 }
 
 SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
@@ -238,6 +266,7 @@ const SdlTexture* SdlTextures::AtSize(const SdlTexture& source, SdlRegion region
     // The picture fills the top left corner of its image.
     entry->width = width;
     entry->height = height;
+    entry->visible = {0, 0, width, height};
     entry->opaque = source.opaque;
     auto& slot = scaled[key];
     slot = std::move(entry);

@@ -23,6 +23,11 @@ SDL_Color ToSdl(const Color& c);
 // many times faster between surfaces of one layout).
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
+// A rectangle of a picture's pixels (y down).
+struct PixelBounds {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 // A picture ready to draw and what drawing needs to know of it. For a hardware renderer it is a
 // texture; for the software renderer it is its pixels in memory (ARGB8888, the picture in the
 // top left `width` x `height`), copied straight onto the canvas, and a texture only once SDL
@@ -39,6 +44,9 @@ struct SdlTexture {
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel's alpha is 255: drawn without blending
+    // The part that is not fully transparent, and one pixel around it (so that a filtered draw
+    // of it blends its edge as the whole would): only that is drawn. Empty when nothing shows.
+    PixelBounds visible;
     // Per strip of kStrip columns, the longest run of rows opaque across the strip: what a copy
     // hides of what lies under it.
     std::vector<Rows> opaqueRows;
@@ -73,6 +81,8 @@ public:
 
     SDL_Surface* Surface(const std::string& assetPath);
     const SdlTexture* Picture(const std::string& assetPath);
+    // A picture's visible part (SdlTexture::visible); empty for a missing picture.
+    const PixelBounds& OpaqueBounds(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
     // A texture made from a surface the caller built, kept under `key` while it is used.
     const SdlTexture* Derived(const std::string& key);

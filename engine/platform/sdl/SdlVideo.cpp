@@ -45,8 +45,8 @@ SdlVideo::SdlVideo(const VideoOptions& options, const AssetStore& assets)
     : options(options), assets(assets) {}
 
 bool SdlVideo::Open() {
-    const Uint32 systems = options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-    if (SDL_InitSubSystem(systems) != 0) {
+    subsystems = options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(subsystems) != 0) {
         Log::Error(Str("no window: ", SDL_GetError()));
         return false;
     }
@@ -56,7 +56,14 @@ bool SdlVideo::Open() {
     if (options.headless) {
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
                                                    SDL_PIXELFORMAT_ARGB8888);
-        renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
+        if (!offscreen) {
+            Log::Error(Str("no offscreen image: ", SDL_GetError()));
+            return false;
+        }
+        if (options.renderer.empty() || options.renderer == "software")
+            renderer = SDL_CreateSoftwareRenderer(offscreen);
+        else if (!OpenHiddenRenderer())
+            return false;
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -86,8 +93,37 @@ bool SdlVideo::Open() {
     return true;
 }
 
+// The offscreen video driver needs no display; its hidden window carries the named driver.
+bool SdlVideo::OpenHiddenRenderer() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!opened) {
+        Log::Error(
+            Str("no offscreen video for the '", options.renderer, "' renderer: ", SDL_GetError()));
+        return false;
+    }
+    subsystems |= SDL_INIT_VIDEO;
+    window = SDL_CreateWindow("Tumbalo", 0, 0, options.windowWidth, options.windowHeight,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    int index = -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && options.renderer == info.name) index = i;
+    }
+    if (!window || index < 0) {
+        Log::Error(Str("no '", options.renderer, "' renderer here",
+                       window ? "" : Str(": ", SDL_GetError())));
+        return false;
+    }
+    renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED);
+    return renderer != nullptr;
+}
+
 void SdlVideo::MakeDrawer() {
-    const bool software = options.headless || windowPixels;
+    // SDL's software renderer keeps its target in memory, where plain copies are done directly.
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     drawer = std::make_unique<SdlDrawer>(renderer, assets, options.screenWidth,
                                          options.screenHeight, software);
     FitCanvas();
@@ -129,9 +165,9 @@ void SdlVideo::FitCanvas() {
     }
     drawer->SetCanvasSize(w, h);
     // The software renderer's target in memory, written straight into where its layout allows.
-    SDL_Surface* pixels = offscreen      ? offscreen
-                          : windowPixels ? SDL_GetWindowSurface(window)
-                                         : nullptr;
+    SDL_Surface* pixels = !software   ? nullptr
+                          : offscreen ? offscreen
+                                      : SDL_GetWindowSurface(window);
     const bool layout =
         pixels && pixels->format->BytesPerPixel == 4 && pixels->format->Rmask == 0x00ff0000u &&
         pixels->format->Gmask == 0x0000ff00u && pixels->format->Bmask == 0x000000ffu;
@@ -147,7 +183,7 @@ SdlVideo::~SdlVideo() {
     if (offscreen) SDL_FreeSurface(offscreen);
     if (window) SDL_DestroyWindow(window);
     IMG_Quit();
-    if (subsystemsOpen) SDL_QuitSubSystem(options.headless ? 0u : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (subsystemsOpen) SDL_QuitSubSystem(subsystems);
 }
 
 bool SdlVideo::PumpEvents(World& world) {
@@ -231,6 +267,7 @@ bool SdlVideo::PumpEvents(World& world) {
 bool SdlVideo::Present(const DrawList& list) {
     if (plain) {
         plain->Draw(list);
+        ReadBack();
         if (window) SDL_RenderPresent(renderer);
         ++presents;
         return true;
@@ -242,6 +279,7 @@ bool SdlVideo::Present(const DrawList& list) {
         else
             drawer->Invalidate();
         const bool changed = !drawer->Draw(list).empty();
+        if (changed) ReadBack();
         if (canvas) SDL_SetRenderTarget(renderer, nullptr);
         if (!changed && !exposed) return false;
         if (canvas) SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
@@ -263,6 +301,14 @@ bool SdlVideo::Present(const DrawList& list) {
     exposed = false;
     ++presents;
     return true;
+}
+
+// A hidden hardware renderer is read back into the offscreen image (screenshots, tests) while
+// its image is whole: its canvas, or the frame before it is presented.
+void SdlVideo::ReadBack() {
+    if (window && offscreen)
+        SDL_RenderReadPixels(renderer, nullptr, offscreen->format->format, offscreen->pixels,
+                             offscreen->pitch);
 }
 
 // The window lost what it showed (uncovered): the canvas still holds it, shown again at once
@@ -315,7 +361,7 @@ bool SdlVideo::OpenUrl(const std::string& address) {
 }
 
 int SdlVideo::RefreshRate() const {
-    if (!window) return 0;
+    if (!window || options.headless) return 0;
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return 60;
     return mode.refresh_rate;

@@ -20,8 +20,9 @@ namespace engine {
 class AssetStore;
 class SdlPlainDrawer;
 
-// A window, or an offscreen image with the software renderer, showing the world's screen
-// letterboxed at any size, so pointer positions map back exactly.
+// A window, or an offscreen image with the software renderer (or, on request, a hardware one
+// read back into it), showing the world's screen letterboxed at any size, so pointer positions
+// map back exactly.
 //
 // The drawing lives on a canvas of the window's pixels that lasts from frame to frame, and only
 // what changed is drawn again and shown: in a window with a graphics card the canvas is a render
@@ -63,9 +64,11 @@ private:
     SdlVideo(const VideoOptions& options, const AssetStore& assets);
     bool Open();
     bool OpenWindowRenderer();
+    bool OpenHiddenRenderer();
     void MakeDrawer();
     void FitCanvas();
     void ShowAgain();
+    void ReadBack();
 
     VideoOptions options;
     const AssetStore& assets;
@@ -74,11 +77,13 @@ private:
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* canvas = nullptr;  // the render target of a hardware renderer
     bool windowPixels = false;      // the software renderer draws on the window itself
+    bool software = false;          // the renderer is SDL's software one
     std::unique_ptr<SdlDrawer> drawer;
     std::unique_ptr<SdlPlainDrawer> plain;
     bool subsystemsOpen = false;
     bool exposed = true;  // the window must be shown whole again
     long presents = 0;
+    unsigned subsystems = 0;
     int touchFinger = -1;
 };
 

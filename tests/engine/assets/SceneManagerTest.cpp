@@ -161,5 +161,19 @@ TEST_F(SceneManagerTest, ReferencesLoadOnceCreateInstancesLaterAndReleaseThemOne
     EXPECT_FALSE(missing.Succeeded());
 }
 
+// Additive loads pile up to a bound on scenes loaded at once; past it a load is refused, once said.
+TEST_F(SceneManagerTest, AdditiveLoadsStopAtTheBoundOnScenesLoadedAtOnce) {
+    for (int i = 0; i < engine::SceneManager::kMaxLoadedScenes + 2; ++i)
+        scenes.LoadSceneFromText("S" + std::to_string(i), R"({ "objects": [] })", "s.json",
+                                 engine::LoadSceneMode::Additive);
+    EXPECT_EQ(static_cast<int>(t.world.LoadedScenes().size()),
+              engine::SceneManager::kMaxLoadedScenes);
+    EXPECT_EQ(
+        t.DiagnosticLines(),
+        (Lines{"s.json: 16 scenes are loaded, as many as may be at once: 'S15' is not added",
+               "s.json: 16 scenes are loaded, as many as may be at once: 'S16' is not added",
+               "s.json: 16 scenes are loaded, as many as may be at once: 'S17' is not added"}));
+}
+
 }  // namespace
 }  // namespace test

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetStore.h"
@@ -126,7 +128,25 @@ TEST_F(SceneReaderTest, EachTemplateInstanceKeepsItsOwnInlineDataAsset) {
     ASSERT_TRUE(second);
     EXPECT_NE(second.Get(), first.Get());
     EXPECT_EQ(second->text, "authored");
+    // Each is kept under a key naming its own instance, not where its text happened to be.
+    EXPECT_EQ(first->Path().substr(0, 21), "templates/keeper.json");
+    EXPECT_NE(first->Path(), second->Path());
+    EXPECT_EQ(t.world.Assets().FindDataAsset(first->Path()), first.Get());
+    EXPECT_EQ(t.world.Assets().FindDataAsset(second->Path()), second.Get());
     EXPECT_EQ(t.DiagnosticLines(), std::vector<std::string>{});
+}
+
+// Adopting a key that is in use keeps the asset already there, which something may still hold.
+TEST_F(SceneReaderTest, AdoptingAKeyInUseNeverDestroysTheAssetKeptBefore) {
+    engine::AssetStore& store = t.world.Assets();
+    const engine::Ref<engine::DataAsset> first = store.Adopt("k", std::make_unique<TestData>());
+    store.Adopt("k~1", std::make_unique<TestData>());
+    const engine::Ref<engine::DataAsset> third = store.Adopt("k", std::make_unique<TestData>());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(store.FindDataAsset("k"), first.Get());
+    EXPECT_EQ(third->Path(), "k~2");
+    EXPECT_EQ(t.world.FindAllLoaded<TestData>().size(), 3u);
 }
 
 struct BadInput {
@@ -154,6 +174,26 @@ constexpr BadInput kBadInputs[] = {
     {"StringWhereANumberGoes",
      R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "count": "three" } ] } ] })",
      "Bad.json: /A: Test::Holder.count: expected a whole number, got the text \"three\""},
+    {"WholeNumberBeyondAnInt",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "count": 1e22 } ] } ] })",
+     "Bad.json: /A: Test::Holder.count: expected a whole number from -2147483648 to 2147483647, "
+     "got the number 1e+22"},
+    {"IntegerBeyondAnInt",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "numbers": [1, -2147483649] } ] } ] })",
+     "Bad.json: /A: Test::Holder.numbers[1]: expected a whole number from -2147483648 to "
+     "2147483647, got the number -2147483649"},
+    {"EnumNumberBeyondAnInt",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "mode": 4294967296 } ] } ] })",
+     "Bad.json: /A: Test::Holder.mode: expected a whole number from -2147483648 to 2147483647, "
+     "got the number 4294967296"},
+    {"NumberBeyondAFloat",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "speed": -1e39 } ] } ] })",
+     "Bad.json: /A: Test::Holder.speed: expected a number from -3.4e38 to 3.4e38, got the number "
+     "-1e+39"},
+    {"PositionBeyondAFloat",
+     R"({ "objects": [ { "name": "A", "transform": { "position": [0, 1e300] } } ] })",
+     "Bad.json: /A: transform.position[1]: expected a number from -3.4e38 to 3.4e38, got the "
+     "number 1e+300"},
     {"MissingObject",
      R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "object": "#ghost" } ] } ] })",
      "Bad.json: /A: Test::Holder.object: no object with id 'ghost' in Bad.json"},
@@ -163,6 +203,9 @@ constexpr BadInput kBadInputs[] = {
     {"CorruptSprite",
      R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "sprite": "pictures/broken.png" } ] } ] })",
      "Bad.json: /A: Test::Holder.sprite: 'pictures/broken.png' is not a readable PNG"},
+    {"TruncatedSprite",
+     R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "sprite": "pictures/truncated.png" } ] } ] })",
+     "Bad.json: /A: Test::Holder.sprite: 'pictures/truncated.png' is not a readable PNG"},
     {"CorruptOgg",
      R"({ "objects": [ { "name": "A", "components": [ { "type": "Test::Holder", "clip": "sounds/broken.ogg" } ] } ] })",
      "Bad.json: /A: Test::Holder.clip: 'sounds/broken.ogg' is not a readable sound"},
@@ -215,6 +258,68 @@ TEST_P(SceneReaderDiagnostics, ReportsOneLineNamingWhereAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(BadData, SceneReaderDiagnostics, ::testing::ValuesIn(kBadInputs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A number no double holds, in each kind of file the reader reads: one line naming the file, the
+// line and the column, and the run goes on.
+struct OutOfRangeFile {
+    const char* name;
+    std::function<void(TestWorld&)> read;
+    const char* expected;
+};
+
+void PrintTo(const OutOfRangeFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class NumbersBeyondADouble : public ::testing::TestWithParam<OutOfRangeFile> {};
+
+const OutOfRangeFile kOutOfRangeFiles[] = {
+    {"SceneList", [](TestWorld& t) { t.world.Scenes().LoadSceneList(); },
+     "scenes/index.json: a number out of range at line 2, column 64: 1e400 does not fit in a "
+     "double"},
+    {"Scene",
+     [](TestWorld& t) {
+         engine::Scene& scene = t.LoadScene(R"({ "objects": [] })");
+         engine::SceneReader::LoadSceneFile(t.world, scene, "scenes/scene.json");
+     },
+     "scenes/scene.json: a number out of range at line 3, column 71: -1e309 does not fit in a "
+     "double"},
+    {"Template",
+     [](TestWorld& t) {
+         t.LoadScene(R"({ "objects": [ { "template": "templates/template.json" } ] })", "T");
+     },
+     "templates/template.json: a number out of range at line 3, column 12: "
+     "100000000000000000000000... (403 characters) does not fit in a double"},
+    {"DataAsset", [](TestWorld& t) { t.world.Assets().LoadDataAsset("content/data.json"); },
+     "content/data.json: a number out of range at line 3, column 11: 1e400 does not fit in a "
+     "double"},
+};
+
+TEST_P(NumbersBeyondADouble, AreReportedWithTheirPlace) {
+    TestWorld t{{Fixtures() / "out_of_range"}};
+    GetParam().read(t);
+    EXPECT_EQ(t.DiagnosticLines(), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NumbersBeyondADouble, ::testing::ValuesIn(kOutOfRangeFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Eight templates that each instantiate the next ten times would make eleven million objects:
+// the load stops at its bound, names the chain it was in, and keeps what it made.
+TEST(SceneReaderBoundsTest, TemplatesThatMultiplyStopAtTheBoundNamingTheChain) {
+    TestWorld t{{Fixtures() / "fanout"}};
+    engine::Scene& scene =
+        t.LoadScene(R"({ "objects": [ { "template": "templates/t1.json" } ] })", "Fanout");
+    EXPECT_EQ(t.DiagnosticLines(),
+              std::vector<std::string>{
+                  "Fanout.json: one load may create at most 50000 objects and components; the "
+                  "rest is left out (stopped in templates/t1.json > templates/t2.json > "
+                  "templates/t3.json > templates/t4.json > templates/t5.json > templates/t6.json "
+                  "> templates/t7.json > templates/t8.json)"});
+    ASSERT_EQ(scene.RootCount(), 1);
+    EXPECT_EQ(scene.Root(0).Name(), "T1");
+    EXPECT_TRUE(scene.Root(0).ActiveInHierarchy());
+}
 
 TEST_F(SceneReaderTest, NoPrefixOfAValidSceneCrashesTheLoader) {
     const std::string scene =

@@ -94,5 +94,14 @@ TEST_F(RectTransformTest, SettingAWorldPositionMovesTheAnchoredPosition) {
     ExpectNear(corners[0], {1050, 400, 0});
 }
 
+// A child index past the children is a programmer's error that stops with its rule, never a read
+// past the list.
+TEST_F(TransformTest, AChildIndexOutsideTheChildrenStopsWithItsRule) {
+    EXPECT_EQ(&parent.GetTransform().Child(0), &child.GetTransform());
+    EXPECT_DEATH(parent.GetTransform().Child(1), "child index outside");
+    EXPECT_DEATH(parent.Child(-1), "child index outside");
+    EXPECT_DEATH(child.ComponentAt(0), "component index outside");
+}
+
 }  // namespace
 }  // namespace test

@@ -85,7 +85,7 @@ TEST_F(GameTest, TheLoggerSwitchDecidesWhetherLaterDebugLinesAreWritten) {
         const std::string scene = std::string(R"({ "objects": [
             { "name": "Logger", "components": [ { "type": "DebugLogger", "logEnabled": )") +
                                   (c.logEnabled ? "true" : "false") + R"( } ] },
-            { "name": "Game", "components": [ { "type": "Game" },
+            { "name": "Game", "components": [ { "type": "Tumbalo::NewClass::Game" },
                                               { "type": "Test::Probe", "tag": "game" } ] } ] })";
         w.LoadScene(scene);
         w.LoadScene(scene);
@@ -104,7 +104,7 @@ TEST_F(GameTest, LanguageReadsAndWritesWithoutAUsableGameDataDoNothingHarmful) {
 
     // A Game whose data holds a value that is no language reads as Spanish.
     t.LoadScene(R"({ "objects": [ { "name": "Game", "components": [
-        { "type": "Game", "gameData": "data/bad_language.json" } ] } ] })");
+        { "type": "Tumbalo::NewClass::Game", "gameData": "data/bad_language.json" } ] } ] })");
     EXPECT_EQ(Game::LanguageIndex(), Language::Spanish);
     Game::SetLanguageIndex(static_cast<Language>(5));
     Game::SetLanguageIndex(Language::English);

@@ -197,6 +197,17 @@ TEST_F(SceneFlowTest, ALoaderReplacedByItsOwnLoadLeavesThePriorityLow) {
     EXPECT_EQ(Priority(), ThreadPriority::Low);
 }
 
+// A scene whose update adds the scene again every frame stops at the bound on copies, says so
+// once, and the copies it has go on running.
+TEST_F(SceneFlowTest, AnUpdateThatAddsItsOwnSceneEveryFrameStopsAtTheBoundOnCopies) {
+    t.LoadListedScene("AddsItself");
+    t.Step(120);
+    EXPECT_EQ(SceneNames(), (Lines{"AddsItself", "AddsItself", "AddsItself", "AddsItself"}));
+    EXPECT_EQ(t.DiagnosticLines(),
+              Lines{"scenes/adds_itself.json: scene 'AddsItself' is loaded 4 times already, as "
+                    "many as may be: another copy is not added"});
+}
+
 TEST_F(SceneFlowTest, AddThenUnloadWaitsWholeSecondsOfRealTimeWhateverBecameOfTheAddedScene) {
     // Bound as scene data binds it: the route's pair, and 2 for milisec.
     t.world.Scenes().LoadSceneList();

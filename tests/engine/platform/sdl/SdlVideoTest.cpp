@@ -1,7 +1,15 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Random.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestWorld.h"
@@ -86,6 +94,30 @@ TEST_F(SdlVideoTest, AMaskedSpriteIsVisibleOnlyInsideItsMask) {
     EXPECT_TRUE(Near(At(*video, {150, 150}), Color(0, 200 / 255.0f, 0)));
 }
 
+// Only a picture's opaque part is drawn; it must land where the whole picture would put it,
+// also when the quad is mirrored.
+TEST_F(SdlVideoTest, APictureDrawnWithoutItsTransparentMarginLandsWhereTheWholeWould) {
+    auto video = Open(1920, 1080);
+    ASSERT_TRUE(video);
+    // 16 x 16 pixels, red only at columns 10..13 and rows 2..5 (from the top).
+    const engine::Sprite* dot = t.world.Assets().LoadSprite("pictures/corner_dot.png");
+    DrawList list;
+    list.clearColor = Color(1, 1, 1);
+    list.items.push_back(Quad(Box(100, 100, 160, 160), Color::White(), dot));
+    ScreenQuad mirrored = Box(600, 100, 160, 160);
+    std::swap(mirrored.corners[0], mirrored.corners[3]);
+    std::swap(mirrored.corners[1], mirrored.corners[2]);
+    list.items.push_back(Quad(mirrored, Color::White(), dot));
+    video->Present(list);
+    const Color red = Color::FromBytes(220, 30, 30, 255);
+    EXPECT_TRUE(Near(At(*video, {220, 220}), red));  // columns 100..140, rows 100..140 up
+    EXPECT_TRUE(Near(At(*video, {150, 150}), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(At(*video, {205, 236}), red));
+    EXPECT_TRUE(Near(At(*video, {195, 220}), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(At(*video, {640, 220}), red));  // mirrored: from the right edge
+    EXPECT_TRUE(Near(At(*video, {720, 220}), Color(1, 1, 1)));
+}
+
 TEST_F(SdlVideoTest, EachColourRunOfATextLandsInItsColour) {
     auto video = Open(1920, 1080);
     ASSERT_TRUE(video);
@@ -122,6 +154,117 @@ TEST_F(SdlVideoTest, AScreenshotIsWrittenAsAPng) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->width, 320);
     EXPECT_EQ(shot->height, 180);
+}
+
+// A font file that is missing, empty, cut short or not a font at all is named once, and the text
+// is still drawn: with the default font, or when that is the broken one, with the built-in face.
+struct BrokenFont {
+    const char* name;
+    std::function<void(const std::filesystem::path& fonts)> make;
+    const char* font;      // the text's font (empty: the default)
+    const char* expected;  // the start and the end of the one diagnostic
+    const char* expectedEnd;
+};
+
+void PrintTo(const BrokenFont& b, std::ostream* out) {
+    *out << b.name;
+}
+
+class SdlBrokenFontTest : public ::testing::TestWithParam<BrokenFont> {};
+
+const std::filesystem::path kAndika = FixturesDir() / "engine/platform/sdl/fixtures/fonts";
+
+void Write(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_P(SdlBrokenFontTest, IsNamedOnceAndTheTextIsStillDrawn) {
+    const auto dir = TestFolder();
+    std::filesystem::create_directories(dir / "fonts");
+    GetParam().make(dir / "fonts");
+    {
+        TestWorld t{{dir}};
+        engine::VideoOptions options;
+        options.headless = true;
+        options.windowWidth = 1920;
+        options.windowHeight = 1080;
+        auto video = engine::SdlVideo::Create(options, t.world.Assets());
+        ASSERT_TRUE(video);
+        DrawItem text;
+        text.kind = DrawItem::Kind::Text;
+        text.text.quad = Box(100, 500, 1700, 200);
+        if (*GetParam().font) text.text.font = t.world.Assets().LoadFont(GetParam().font);
+        text.text.runs = {{"HHHHHHHH", Color(1, 1, 1), 120}};
+        DrawList list;
+        list.clearColor = Color(0, 0, 0);
+        list.items.push_back(text);
+        video->Present(list);
+        video->Present(list);  // met again, said once
+        int lit = 0;
+        for (int x = 100; x < 1800; x += 2)
+            for (int y = 400; y < 600; y += 4)
+                if (Near(*video->PixelAt(x, y), Color(1, 1, 1), 0.1f)) ++lit;
+        EXPECT_GT(lit, 100);
+        const auto lines = t.DiagnosticLines();
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_EQ(lines[0].rfind(GetParam().expected, 0), 0u) << lines[0];
+        EXPECT_TRUE(lines[0].ends_with(GetParam().expectedEnd)) << lines[0];
+    }
+}
+
+constexpr const char* kDefault = "fonts/Andika-Regular.ttf: not a readable font";
+constexpr const char* kBuiltin = "; text is drawn with the built-in face instead";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SdlBrokenFontTest,
+    ::testing::Values(
+        BrokenFont{"Missing", [](const auto&) {}, "", "fonts/Andika-Regular.ttf: no such font",
+                   kBuiltin},
+        BrokenFont{"Empty", [](const auto& fonts) { Write(fonts / "Andika-Regular.ttf", ""); }, "",
+                   kDefault, kBuiltin},
+        BrokenFont{"CutInHalf",
+                   [](const auto& fonts) {
+                       const std::string whole = Read(kAndika / "Andika-Regular.ttf");
+                       Write(fonts / "Andika-Regular.ttf", whole.substr(0, whole.size() / 2));
+                   },
+                   "", kDefault, kBuiltin},
+        BrokenFont{"RandomBytes",
+                   [](const auto& fonts) {
+                       std::string noise(40000, '\0');
+                       engine::Random::SetSeed(3);
+                       for (char& c : noise)
+                           c = static_cast<char>(engine::Random::Range(0, 256));
+                       Write(fonts / "Andika-Regular.ttf", noise);
+                   },
+                   "", kDefault, kBuiltin},
+        BrokenFont{"AnotherFontBroken",
+                   [](const auto& fonts) {
+                       Write(fonts / "Andika-Regular.ttf", Read(kAndika / "Andika-Regular.ttf"));
+                       Write(fonts / "Other.ttf", "not a font");
+                   },
+                   "fonts/Other.ttf", "fonts/Other.ttf: not a readable font",
+                   "; text is drawn with fonts/Andika-Regular.ttf instead"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A picture whose chunks are whole but whose pixels are garbled is named when it is drawn.
+TEST_F(SdlVideoTest, APictureThatCannotBeDecodedIsNamedOnceWhenDrawn) {
+    auto video = Open(320, 180);
+    ASSERT_TRUE(video);
+    const engine::Sprite* garbled = t.world.Assets().LoadSprite("pictures/garbled.png");
+    ASSERT_NE(garbled, nullptr);
+    DrawList list;
+    list.items.push_back(Quad(Box(0, 0, 1920, 1080), Color::White(), garbled));
+    video->Present(list);
+    video->Present(list);
+    const auto lines = t.DiagnosticLines();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0].rfind("pictures/garbled.png: cannot be drawn: ", 0), 0u) << lines[0];
 }
 
 }  // namespace
