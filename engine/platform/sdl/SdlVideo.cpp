@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -31,6 +32,21 @@ bool OpenGlInSoftware(SDL_Renderer* renderer) {
     for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
         if (std::strstr(name, software)) return true;
     return false;
+}
+
+// Without a graphics device OpenGL can only run on the processor: no need to start it to see
+// (starting it costs a good part of start-up). Linux names its devices under /dev.
+bool NoGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0 ||
+            entry.path().filename().string().rfind("card", 0) == 0)
+            return false;
+    return !std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return false;
+#endif
 }
 
 }  // namespace
@@ -130,15 +146,24 @@ void SdlVideo::MakeDrawer() {
 }
 
 bool SdlVideo::OpenWindowRenderer() {
-    const bool driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer && !driverAsked && !options.plainDrawing && OpenGlInSoftware(renderer)) {
-        // The software renderer on the window's own pixels, sent to the display by shared
-        // memory, shows a change by sending only the rectangles that changed.
-        SDL_DestroyRenderer(renderer);
+    const bool choose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && !options.plainDrawing;
+    // The software renderer on the window's own pixels, sent to the display by shared memory,
+    // shows a change by sending only the rectangles that changed.
+    auto software = [this] {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    } else if (!renderer) {
+    };
+    if (choose && NoGraphicsDevice()) {
+        software();
+    } else {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer && choose && OpenGlInSoftware(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            software();
+        }
+    }
+    if (!renderer) {
         Log::Warning(Str("no hardware renderer (", SDL_GetError(), "); drawing in software"));
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
