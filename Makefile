@@ -2,6 +2,11 @@
 #   make play   set up, build, bake the content and play the game
 #   make test   set up, build and run every test: the default build (g++), then the sanitizer
 #               build (clang, AddressSanitizer + UndefinedBehaviorSanitizer), as CI does
+# The browser build:
+#   make web       the page in build/web/site (code, pack, manifest, service worker): any static
+#                  server serves it, a tablet installs it and plays it offline
+#   make play-web  serves it on localhost and prints the address (PORT=8080)
+#   make test-web  the browser tests, in the system's Chromium (skipped without one)
 # PRESET=x picks one preset instead: `make test PRESET=default` builds and tests only that one.
 PRESET ?=
 TEST_PRESETS := $(or $(PRESET),default asan)
@@ -9,7 +14,8 @@ BUILD        := build/$(or $(PRESET),default)
 # Every core for the tests, unless the environment says otherwise.
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 
-.PHONY: play test build configure deps bench gallery format clean
+.PHONY: play test build configure deps bench gallery format clean web play-web test-web
+PORT ?= 8080
 
 deps:
 	@scripts/deps.sh
@@ -29,6 +35,24 @@ test: deps
 	    cmake --preset $$preset >/dev/null && cmake --build --preset $$preset && \
 	    ctest --preset $$preset || exit 1; \
 	done
+
+# The pack is the desktop build's (its baker); the page's own build is emscripten's.
+web: deps
+	@scripts/web_deps.sh
+	@command -v emcc >/dev/null || { echo "make web needs emscripten: apt-get install emscripten libstb-dev" >&2; exit 1; }
+	@cmake --preset default >/dev/null && cmake --build --preset default --target tumbalo_pack
+	@cmake --preset web >/dev/null && cmake --build --preset web
+
+play-web: web
+	@node web/serve.mjs build/web/site $(PORT)
+
+# Without emscripten there is no page to test: said, and not a failure.
+test-web: build
+	@scripts/web_deps.sh
+	@if ! command -v emcc >/dev/null; then echo "browser tests skipped: no emscripten here"; exit 0; fi; \
+	$(MAKE) --no-print-directory web && \
+	(cd web/tests && npm ci --no-audit --no-fund --silent) && \
+	TUMBALO_SITE=build/web/site TUMBALO_EXE=build/default/app/tumbalo node --test web/tests/
 
 bench: build
 	@scripts/bench.sh $(BUILD)

@@ -102,48 +102,57 @@ struct Session {
         return 0;
     }
 
-    int RunWindow() {
-        const double refresh = platform->RefreshRate() > 0 ? platform->RefreshRate() : 60.0;
-        const double framePeriod = 1.0 / refresh;
-        double previous = platform->Now();
-        bool first = true;
-        bool slept = false;
-        while (platform->PumpEvents(world)) {
-            const double frameStart = platform->Now();
-            if (replay) replay->Feed(input, world.GetTime().time);
-            const double elapsed = frameStart - previous;
-            previous = frameStart;
-            // After an idle sleep the whole slept time passes at once; otherwise a stall of the
-            // machine is capped so that a wait does not pass in one frame.
-            if (slept)
-                world.Step(static_cast<float>(elapsed));
-            else
-                world.StepLive(elapsed);
-            if (options.seconds && world.GetTime().time >= *options.seconds) break;
-            if (watcher) watcher->Poll(platform->Now());
+    // The live loop's state between frames.
+    double framePeriod = 1.0 / 60.0;
+    double previous = 0;
+    bool first = true;
+    bool slept = false;
 
-            const bool draw = first || renderer.Changed();
-            first = false;
-            if (draw) Present();
-
-            double idle = world.SecondsUntilNextDue();
-            if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
-            if (input.HasQueuedEvents()) idle = 0;
-            if (watcher) idle = std::min(idle, watcher->SecondsToNextPoll(platform->Now()));
-            if (options.seconds) idle = std::min(idle, *options.seconds - world.GetTime().time);
-            slept = false;
-            if (!draw && idle > framePeriod) {
-                platform->WaitForEvents(std::min(idle, 5.0));
-                slept = true;
-            } else {
-                // Presenting waits for the display where there is vsync; where there is none
-                // (the software renderer), keep to the display's pace anyway.
-                const double spent = platform->Now() - frameStart;
-                if (spent < framePeriod) platform->Sleep(framePeriod - spent);
-            }
-        }
-        if (trace) trace->Write("frames_shown", "count", std::to_string(shown));
+    // A browser's loop goes on after this returns, holding the session until the page closes.
+    static int RunWindow(const std::shared_ptr<Session>& session) {
+        engine::Platform& platform = *session->platform;
+        const double refresh = platform.RefreshRate() > 0 ? platform.RefreshRate() : 60.0;
+        session->framePeriod = 1.0 / refresh;
+        session->previous = platform.Now();
+        platform.RunFrames([session] { return session->LiveFrame(); });
         return 0;
+    }
+
+    // One frame of a live run: input, a step, a draw when something changed. Returns how long
+    // the loop may wait for input before the next frame (0: the display's next frame), or a
+    // negative number when the run is over.
+    double LiveFrame() {
+        if (!platform->PumpEvents(world)) return Finish();
+        const double frameStart = platform->Now();
+        if (replay) replay->Feed(input, world.GetTime().time);
+        const double elapsed = frameStart - previous;
+        previous = frameStart;
+        // After an idle sleep the whole slept time passes at once; otherwise a stall of the
+        // machine is capped so that a wait does not pass in one frame.
+        if (slept)
+            world.Step(static_cast<float>(elapsed));
+        else
+            world.StepLive(elapsed);
+        if (options.seconds && world.GetTime().time >= *options.seconds) return Finish();
+        if (watcher) watcher->Poll(platform->Now());
+
+        const bool draw = first || renderer.Changed() || platform->NeedsRedraw();
+        first = false;
+        if (draw) Present();
+
+        double idle = world.SecondsUntilNextDue();
+        if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
+        if (input.HasQueuedEvents()) idle = 0;
+        if (watcher) idle = std::min(idle, watcher->SecondsToNextPoll(platform->Now()));
+        if (options.seconds) idle = std::min(idle, *options.seconds - world.GetTime().time);
+        slept = !draw && idle > framePeriod;
+        return slept ? std::min(idle, 5.0) : 0.0;
+    }
+
+    // The end of a live run: how many frames it showed, for the still-screen figures.
+    double Finish() {
+        if (trace) trace->Write("frames_shown", "count", std::to_string(shown));
+        return -1;
     }
 };
 
@@ -164,14 +173,10 @@ int RunGame(engine::World& world, const Options& options) {
         return 1;
     }
 
-    Session session{world,
-                    options,
-                    world.GetService<engine::Input>(),
-                    world.GetService<engine::Renderer>(),
-                    nullptr,
-                    std::nullopt,
-                    nullptr,
-                    nullptr};
+    const std::shared_ptr<Session> owner(
+        new Session{world, options, world.GetService<engine::Input>(),
+                    world.GetService<engine::Renderer>(), nullptr, std::nullopt, nullptr, nullptr});
+    Session& session = *owner;
     if (!options.inputFile.empty()) {
         std::string error;
         auto actions = ReadInputScript(options.inputFile, world.GetScreen().height, error);
@@ -253,7 +258,7 @@ int RunGame(engine::World& world, const Options& options) {
             if (!headless) platform.OpenUrl(address);
         });
     if (!world.Scenes().LoadSceneImmediately(first)) return 1;
-    return headless ? session.RunHeadless() : session.RunWindow();
+    return headless ? session.RunHeadless() : Session::RunWindow(owner);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // software renderer at 1920x1080, a frame of 2,000 sprites, and the counting game's busiest
 // moments (a drag held, a celebration), each against its floors (bench/FrameFloors.h).
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,44 @@ void BM_TwoThousandSpritesSoftware1080p(benchmark::State& state) {
     frame.Run(state);
 }
 BENCHMARK(BM_TwoThousandSpritesSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Twelve word tiles punched one after another, as touches squash them: the labels scale with
+// their tiles every frame.
+void BM_PunchedLabelsSoftware1080p(benchmark::State& state) {
+    Frame frame;
+    std::string tiles;
+    static const char* kWords[] = {"abeja", "elefante", "iguana", "oveja", "unicornio", "uña"};
+    for (int i = 0; i < 12; ++i)
+        tiles +=
+            std::string(i ? "," : "") + R"({ "name": "Tile", "rect": { "anchored": [)" +
+            std::to_string(-750 + (i % 6) * 300) + "," + std::to_string(i < 6 ? 220 : -220) +
+            R"(], "size": [280, 360] }, "components": [ { "type": "Image", "color": "#FFFFFF" } ],
+                 "children": [ { "name": "Word", "rect": { "anchor": "stretch", "size": [-12, -8] },
+                   "components": [ { "type": "Text", "text": ")" +
+            kWords[i % 6] + R"(", "fontSize": 64, "alignment": "MiddleCenter",
+                     "color": "#1B2A4A", "wrap": false } ] } ] })";
+    frame.world.Scenes().LoadSceneFromText(
+        "Tiles",
+        R"({ "objects": [ { "name": "Camera", "transform": { "position": [0, 0, -10] },
+             "components": [ { "type": "Camera", "orthographicSize": 5.4 } ] },
+           { "name": "Canvas", "rect": {}, "components": [ { "type": "Canvas",
+             "referenceResolution": [1920, 1080] } ], "children": [ )" +
+            tiles + "] } ] }",
+        "tiles.json");
+    int step = 0;
+    frame.Run(state, [&] {
+        engine::SceneObject& canvas = *frame.world.FindActiveObject("Canvas");
+        // A squash to 0.9 and back every quarter second, each tile a frame after the last: a
+        // tween's scale, another value every frame.
+        for (int i = 0; i < canvas.ChildCount(); ++i) {
+            const float t = static_cast<float>(step + i) / 15.0f;
+            const float s = 1.0f - 0.1f * std::abs(std::sin(3.14159265f * t));
+            canvas.Child(i).GetTransform().SetLocalScale({s, s, 1});
+        }
+        ++step;
+    });
+}
+BENCHMARK(BM_PunchedLabelsSoftware1080p)->Unit(benchmark::kMillisecond);
 
 // The counting screen once its things have come in; `seconds` of game time from its start.
 bool LoadCounting(Frame& frame, double seconds) {

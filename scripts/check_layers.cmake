@@ -12,7 +12,7 @@
 set(LAYERS
     base tasks scene reflect events assets
     tween anim audio input render physics ui
-    platform platform/sdl
+    platform platform/sdl platform/web
     engine
     game tools app)
 
@@ -24,8 +24,8 @@ endif()
 # what is no layer (system and third-party headers).
 function(layer_of path out)
     set(layer "")
-    if(path MATCHES "^engine/platform/sdl/")
-        set(layer "platform/sdl")
+    if(path MATCHES "^engine/platform/(sdl|web)/")
+        set(layer "platform/${CMAKE_MATCH_1}")
     elseif(path MATCHES "^engine/([^/]+)/")
         set(layer "${CMAKE_MATCH_1}")
     elseif(path MATCHES "^engine/[^/]+$")

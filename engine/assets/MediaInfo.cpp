@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include <vorbis/vorbisfile.h>
 
@@ -40,12 +41,14 @@ bool BasicMediaInfoReader::ReadSprite(const std::filesystem::path& file, Sprite&
     const std::uint32_t width = BigEndian32(&header[16]), height = BigEndian32(&header[20]);
     if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return false;
     // The chunks must run whole to the end marker: a file cut short (a copy that stopped half
-    // way) would otherwise pass here and vanish when drawn. Only their headers are read.
+    // way) would otherwise pass here and vanish when drawn. Only their headers are read, and the
+    // text of the title.
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error) return false;
     std::uintmax_t at = 8;
     bool pixels = false;
+    std::string title;
     for (;;) {
         unsigned char chunk[8];
         in.seekg(static_cast<std::streamoff>(at));
@@ -56,11 +59,31 @@ bool BasicMediaInfoReader::ReadSprite(const std::filesystem::path& file, Sprite&
         if (at > size) return false;
         if (std::memcmp(chunk + 4, "IDAT", 4) == 0) pixels = true;
         if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
+        // The picture's title, among the text chunks before its pixels.
+        if (!pixels && std::memcmp(chunk + 4, "iTXt", 4) == 0 && length <= kLongestText) {
+            std::vector<unsigned char> data(length);
+            if (!in.read(reinterpret_cast<char*>(data.data()), length)) return false;
+            if (auto named = PngTitle(data)) title = std::move(*named);
+        }
     }
     if (!pixels) return false;
     sprite.width = static_cast<int>(width);
     sprite.height = static_cast<int>(height);
+    sprite.title = std::move(title);
     return true;
+}
+
+std::optional<std::string> PngTitle(std::span<const unsigned char> data) {
+    // keyword \0, compression flag, compression method, language \0, translated keyword \0, text
+    const auto end = data.end();
+    auto keywordEnd = std::find(data.begin(), end, 0);
+    if (std::string(data.begin(), keywordEnd) != "Title" || end - keywordEnd < 3) return {};
+    if (keywordEnd[1] != 0) return {};  // compressed: not written for titles
+    auto language = std::find(keywordEnd + 3, end, 0);
+    if (language == end) return {};
+    auto translated = std::find(language + 1, end, 0);
+    if (translated == end) return {};
+    return std::string(translated + 1, end);
 }
 
 bool BasicMediaInfoReader::ReadClip(const std::filesystem::path& file, AudioClip& clip) {

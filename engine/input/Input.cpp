@@ -20,11 +20,14 @@ void Input::ProcessFrame() {
     queued.clear();
     pressedThisFrame = false;
     releasedThisFrame = false;
+    pressCovered = false;
     for (const PointerEvent& e : frameEvents) {
         position = e.position;
         if (e.action == PointerAction::Press) {
             down = true;
             pressedThisFrame = true;
+            // Asked before any listener acts on the press, so all of them hear the same answer.
+            pressCovered = IsCovered(e.position);
         } else if (e.action == PointerAction::Release) {
             down = false;
             releasedThisFrame = true;

@@ -46,6 +46,14 @@ public:
     // Told of every pointer event of a frame, in order, during the input step.
     void AddPointerListener(std::function<void(const PointerEvent&)> listener);
 
+    // What is drawn over the world and takes the presses on it (the UI's raycast targets) says
+    // here which screen points it covers: a press there reaches no collider.
+    void SetPointerCover(std::function<bool(Vector2)> covers) { cover = std::move(covers); }
+    bool IsCovered(Vector2 screen) const { return cover && cover(screen); }
+    // The press being handed to the listeners (after the input step: the frame's last press)
+    // came down on a covered point.
+    bool PressCovered() const { return pressCovered; }
+
 private:
     void ProcessFrame();
 
@@ -54,6 +62,8 @@ private:
     std::vector<PointerEvent> queued;
     std::vector<PointerEvent> frameEvents;
     std::vector<std::function<void(const PointerEvent&)>> listeners;
+    std::function<bool(Vector2)> cover;
+    bool pressCovered = false;
     Vector2 position;
     bool down = false;
     bool pressedThisFrame = false;

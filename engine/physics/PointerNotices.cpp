@@ -51,6 +51,7 @@ SceneObject* PointerNotices::ObjectUnderPointer(Vector2 screenPoint) const {
 void PointerNotices::OnPointer(const PointerEvent& event) {
     if (event.action == PointerAction::Press) {
         Release();
+        if (world.GetService<Input>().PressCovered()) return;  // the UI took it
         if (SceneObject* target = ObjectUnderPointer(event.position)) {
             pressed = target;
             Notify(*target, true);

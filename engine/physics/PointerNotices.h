@@ -8,7 +8,8 @@ namespace engine {
 
 struct PointerEvent;
 
-// Pressed and released notices for colliders. When the primary pointer goes down, the main
+// Pressed and released notices for colliders. When the primary pointer goes down where nothing
+// drawn over the world covers it (Input::IsCovered: the UI's raycast targets), the main
 // camera's ray through it picks the top-most collider: 2D colliders where the ray meets their
 // plane, 3D box colliders by ray cast; the one nearest the camera wins, and of equal depth the
 // later one in depth-first scene order (drawn on top). Every component of that object gets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,7 @@ struct VideoOptions {
 // What a backend gives the application, and all the runner uses of it: a surface the frame's
 // draw list is drawn on (a window, or an offscreen image), the pointer's events, the sound
 // device, text measured as it is drawn, the way out to a web address, and a clock to pace frames
-// by. The desktop's backend is SDL (engine/platform/sdl); a browser's is to come.
+// by. The desktop's backend is SDL (engine/platform/sdl); the browser's is engine/platform/web.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -43,6 +44,9 @@ public:
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
     // Frames per second of the display (the loop's pace); 0 when there is none.
     virtual int RefreshRate() const = 0;
+    // True when the surface lost what was last presented (a resized page), so that even a still
+    // frame is presented again.
+    virtual bool NeedsRedraw() const { return false; }
 
     // ---- Input ------------------------------------------------------------------------------
     // Hands the pending events to the world (the pointer to Input). False once the user asked
@@ -66,6 +70,14 @@ public:
     virtual void WaitForEvents(double seconds) = 0;
     // Sleeps `seconds` whatever comes (keeping to the display's pace).
     virtual void Sleep(double seconds) = 0;
+
+    // ---- Frame loop -------------------------------------------------------------------------
+    // Calls `frame` once per display frame until it returns a negative number. A positive
+    // return is how long the loop may wait for input before the next call (a still screen).
+    // This one loops here, paced by the clock above, and returns when the run ends; a backend
+    // whose host owns the loop (a browser's animation frames) keeps a copy of `frame`, returns
+    // at once and has the host call it from then on.
+    virtual void RunFrames(const std::function<double()>& frame);
 };
 
 // The backend this build links (each backend defines it): nothing, with a log line, when it

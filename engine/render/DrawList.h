@@ -66,13 +66,20 @@ struct TextRun {
 };
 
 // A text laid out by the backend inside its rectangle (it owns the glyphs and their caches).
+// The runs are laid out in a box of `size` text units at `scale` pixels per unit, and that box is
+// drawn where the rectangle is placed: a point (x, y) of the box, in text units from its bottom
+// left corner, lands at quad.corners[0] + unitX * x + unitY * y. So a label scaled, turned or
+// mirrored with its object keeps its glyphs laid out as at rest and is only drawn smaller or
+// turned, without laying it out or rasterising it again.
 struct DrawText {
-    ScreenQuad quad;  // the text's rectangle on the screen
+    ScreenQuad quad;                   // the text's rectangle on the screen
+    Vector2 size;                      // the rectangle in text units
+    Vector2 unitX{1, 0}, unitY{0, 1};  // one text unit along the rectangle's edges, on the screen
     const Font* font = nullptr;
     std::vector<TextRun> runs;
     TextAlignment alignment = TextAlignment::UpperLeft;
     bool wrap = true;
-    float scale = 1;  // screen pixels per text unit (the canvas scale)
+    float scale = 1;  // pixels per text unit the glyphs are rasterised at
     bool operator==(const DrawText&) const = default;
 };
 

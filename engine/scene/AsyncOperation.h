@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"

@@ -21,9 +21,10 @@ class TypeBuilder;
 struct GraphicContext {
     // The button tint and the canvas-group alpha, multiplied into every colour it draws.
     engine::Color multiply{1, 1, 1, 1};
-    // Its object's local-to-screen placement and vertical scale.
+    // Its object's local-to-screen placement, and the screen pixels per unit of its canvas
+    // (the canvas scaler's scale, without the scales of the objects under the canvas).
     Matrix4x4 world;
-    float scale = 1;
+    float canvasScale = 1;
 };
 
 // Something a canvas shows inside its object's rectangle: images, raw images and text. Its

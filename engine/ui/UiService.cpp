@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine {
@@ -44,6 +45,10 @@ void ArrangePass(SceneObject& object, const TextMetrics& metrics) {
     ForEachComponentOf<LayoutGroup>(object, [&](LayoutGroup& g) {
         if (g.Enabled()) g.Rebuild(metrics);
     });
+    // Its own rectangle is final by now (its parent's groups placed it).
+    ForEachComponentOf<Text>(object, [&](Text& t) {
+        if (t.bestFit) t.FitToRect(metrics);
+    });
     for (int i = 0; i < object.ChildCount(); ++i)
         ArrangePass(object.Child(i), metrics);
 }
@@ -68,25 +73,25 @@ Matrix4x4 AboveRoot(const SceneObject& root) {
     return p ? p->LocalToWorldMatrix() : Matrix4x4{};
 }
 
-float AboveScale(const SceneObject& root) {
-    const Transform* p = root.GetTransform().Parent();
-    return p ? std::abs(p->LossyScale().y) : 1.0f;
+// Screen pixels per unit of a canvas: its own scale (the scaler's) and what lies above it.
+float CanvasScale(const SceneObject& root) {
+    return std::abs(root.GetTransform().LossyScale().y);
 }
 
 void DrawObject(const SceneObject& object, float alpha, const Matrix4x4& parentWorld,
-                float parentScale, std::uint64_t step, DrawList& out) {
+                float canvasScale, std::uint64_t step, DrawList& out) {
     if (!object.ActiveInHierarchy()) return;
     alpha = GroupAlpha(object, alpha);
     GraphicContext context;
     context.world = WorldOf(object, parentWorld);
-    context.scale = parentScale * std::abs(object.GetTransform().LocalScale().y);
+    context.canvasScale = canvasScale;
     ForEachComponentOf<const Graphic>(object, [&](const Graphic& g) {
         if (!g.Enabled()) return;
         context.multiply = g.Tint(step) * Color{1, 1, 1, alpha};
         g.AppendDrawItems(context, out);
     });
     for (int i = 0; i < object.ChildCount(); ++i)
-        DrawObject(object.Child(i), alpha, context.world, context.scale, step, out);
+        DrawObject(object.Child(i), alpha, context.world, canvasScale, step, out);
 }
 
 // Whether the screen point lies in the graphic's rectangle as placed (turned or scaled too):
@@ -134,7 +139,10 @@ void RaycastObject(SceneObject& object, Vector2 screen, bool blocks, const Matri
 UiService::UiService(World& world)
     : world(world), metrics(std::make_unique<EstimatedTextMetrics>()) {
     world.GetService<Renderer>().AddPreparation([this] { Prepare(); });
-    world.GetService<Input>().AddPointerListener([this](const PointerEvent& e) { OnPointer(e); });
+    Input& input = world.GetService<Input>();
+    input.AddPointerListener([this](const PointerEvent& e) { OnPointer(e); });
+    // A press the UI routes to one of its raycast targets is the UI's alone.
+    input.SetPointerCover([this](Vector2 p) { return RoutingEnabled() && Raycast(p).graphic; });
     // A tint still fading needs frames even when nothing else moves.
     world.AddWorkProbe([this] { return this->world.GetTime().unscaledTime < fadeEnd; });
 }
@@ -251,7 +259,7 @@ void UiService::Draw(int sortingOrder, DrawList& out) {
         const Canvas* c = ref.Get();
         if (c && c->sortingOrder == sortingOrder)
             DrawObject(c->GetSceneObject(), 1.0f, AboveRoot(c->GetSceneObject()),
-                       AboveScale(c->GetSceneObject()), renderStep, out);
+                       CanvasScale(c->GetSceneObject()), renderStep, out);
     }
 }
 

@@ -13,7 +13,9 @@ namespace Tumbalo::NewClass::Events::Utils {
 namespace pointer = Quirlo::NewClass::Utils::Events;
 
 void TapV2::Update() {
-    if (GetWorld().GetService<engine::Input>().PressedThisFrame()) CallTapEvent();
+    // A press the UI took is not a tap on what lies under it.
+    const engine::Input& input = GetWorld().GetService<engine::Input>();
+    if (input.PressedThisFrame() && !input.PressCovered()) CallTapEvent();
 }
 
 void TapV2::CallTapEvent() {

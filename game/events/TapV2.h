@@ -12,9 +12,9 @@ class TypeBuilder;
 
 namespace Tumbalo::NewClass::Events::Utils {
 
-// On every press anywhere, casts the camera ray into the 3D colliders and raises TapEvent with
-// the object that was hit, whichever object that is: every TapV2 hears every hit press, and
-// its listeners tell by the object passed.
+// On every press anywhere the UI does not cover, casts the camera ray into the 3D colliders and
+// raises TapEvent with the object that was hit, whichever object that is: every TapV2 hears
+// every hit press, and its listeners tell by the object passed.
 class TapV2 : public engine::SceneComponent {
 public:
     class ObjectEvent : public engine::ConfigurableEvent<engine::Ref<engine::SceneObject>> {};

@@ -24,15 +24,10 @@ namespace {
 constexpr std::size_t kVowelsAndColours = 5;
 constexpr std::size_t kNumbersAndShapes = 9;
 
-// A picture's asset name: its file name without the folder and the extension.
+// A picture's asset name: the name it gives itself, else its file name without the folder and
+// the extension.
 std::string AssetName(const engine::Sprite* picture) {
-    if (!picture) return {};
-    const std::string& path = picture->Path();
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = path.find_last_of('.');
-    const std::size_t end = dot == std::string::npos || dot < start ? path.size() : dot;
-    return path.substr(start, end - start);
+    return picture ? picture->Name() : std::string();
 }
 
 // A uniform index into a list of `size` entries.

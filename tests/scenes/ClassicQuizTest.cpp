@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,32 @@ TEST_F(ClassicQuizScene, TheLanguageButtonsSwitchTheMenuAndTheQuestionAtOnce) {
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(heard[0], "effects/click.ogg");
     EXPECT_EQ(heard[1], "voice/en/title/classic_numbers.ogg");
+}
+
+// A Spanish tile shows its picture's name: the Spanish word the picture carries, accents and
+// all, though its file is named in ASCII.
+TEST_F(ClassicQuizScene, SpanishTilesShowTheirWordsWithTheirAccents) {
+    Load("ClassicQuiz", engine::SystemLanguage::Spanish);
+    t.Advance(3.5);
+    std::set<std::string> shown;
+    for (Point kind : {kShapes, kVowels}) {
+        if (Quiz().gameState != oc::GameState::Menu) {
+            Tap(kArrow);
+            t.Advance(0.5);
+        }
+        Tap(kind);
+        t.Advance(4.0);
+        for (int round = 0; round < 40; ++round) {
+            Quiz().ChangeLanguageResetMiniGame();
+            t.Step();
+            for (int i = 0; i < 3; ++i)
+                shown.insert(TextAt("Quiz/Setup/Tile" + std::to_string(i) + "/Body/Band/Label"));
+        }
+    }
+    for (const char* word : {"pentágono", "círculo", "triángulo", "uña", "águila", "iglú"})
+        EXPECT_TRUE(shown.count(word)) << word;
+    for (const char* file : {"pentagono", "circulo", "triangulo", "una", "aguila", "iglu"})
+        EXPECT_FALSE(shown.count(file)) << file;
 }
 
 // A right tile touched twice while the question is won brings one next question, and the win is

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,35 @@ TEST_F(BakedMedia, PicturesShowTheirThingOnATransparentBackground) {
     // Wide things are baked wide, square ones square.
     EXPECT_EQ(DecodePng(ReadBytes(Pack() / "pictures/barco.png")).height, 384);
     EXPECT_EQ(DecodePng(ReadBytes(Pack() / "pictures/avion.png")).height, 512);
+}
+
+// The file is named by the ASCII id; the picture carries its Spanish word as its "Title", in
+// a well-formed chunk right after the header.
+TEST_F(BakedMedia, APictureNamesItselfByItsSpanishWord) {
+    ASSERT_TRUE(report->Ok());
+    for (const auto& [file, word] : {std::pair{"pictures/avion.png", std::string("avión")},
+                                     std::pair{"pictures/circulo.png", std::string("círculo")}}) {
+        SCOPED_TRACE(file);
+        const Bytes png = ReadBytes(Pack() / file);
+        ASSERT_GT(png.size(), 41u);
+        const auto big = [&](size_t at) {
+            return uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 |
+                   uint32_t(png[at + 2]) << 8 | uint32_t(png[at + 3]);
+        };
+        const size_t at = 33, length = big(at);
+        ASSERT_EQ(std::string(png.begin() + at + 4, png.begin() + at + 8), "iTXt");
+        ASSERT_GE(png.size(), at + 12 + length);
+        const std::string data(png.begin() + at + 8, png.begin() + at + 8 + length);
+        EXPECT_EQ(data, std::string("Title\0\0\0\0\0", 10) + word);
+        uint32_t crc = 0xFFFFFFFFu;
+        for (size_t i = at + 4; i < at + 8 + length; ++i) {
+            crc ^= png[i];
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        EXPECT_EQ(~crc, big(at + 8 + length));
+    }
+    EXPECT_THROW(WithPngTitle(Bytes{1, 2, 3}, "x"), std::runtime_error);
 }
 
 TEST_F(BakedMedia, ClipsAreShortAudibleAndStartAtOnce) {

@@ -91,10 +91,13 @@ std::string PackPlan::Picture(const Thing& t) {
     const int h = t.wide ? kWideHeight : kPictureSize;
     // Size pictures keep their frame, so small and big stay small and big.
     const Fit fit = t.picture.rfind("size:", 0) == 0 ? Fit::Document : Fit::Ink;
-    Add({path, std::string(recipe::kPicture) + "|" + std::to_string(h) + "|" + svg,
-         [svg, h, fit, p = t.picture] {
+    // The file is named by the ASCII id; the picture names itself by its Spanish word (the
+    // older quiz shows a picture's name on its Spanish tiles).
+    const std::string title = t.word[int(Lang::Es)].text;
+    Add({path, std::string(recipe::kPicture) + "|" + std::to_string(h) + "|" + title + "|" + svg,
+         [svg, h, fit, title, p = t.picture] {
              if (svg.empty()) throw std::runtime_error("no picture source '" + p + "'");
-             return RenderSvgToPng(svg, kPictureSize, h, fit);
+             return WithPngTitle(RenderSvgToPng(svg, kPictureSize, h, fit), title);
          }});
     return path;
 }

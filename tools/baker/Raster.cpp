@@ -88,6 +88,42 @@ Bytes RenderSvgToPng(const std::string& svg, int width, int height, Fit fit, dou
     return png;
 }
 
+namespace {
+
+uint32_t Crc32(const uint8_t* data, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian32(Bytes& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(uint8_t(v >> shift));
+}
+
+}  // namespace
+
+Bytes WithPngTitle(const Bytes& png, const std::string& title) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr size_t kHeaderEnd = 8 + 8 + 13 + 4;  // signature, then the whole IHDR chunk
+    if (png.size() < kHeaderEnd || !std::equal(kSignature, kSignature + 8, png.begin()) ||
+        std::memcmp(png.data() + 12, "IHDR", 4) != 0)
+        throw std::runtime_error("not a PNG");
+    // Keyword, no compression (flag and method 0), no language, no translated keyword, text.
+    Bytes chunk = {'i', 'T', 'X', 't', 'T', 'i', 't', 'l', 'e', 0, 0, 0, 0, 0};
+    chunk.insert(chunk.end(), title.begin(), title.end());
+    Bytes out(png.begin(), png.begin() + kHeaderEnd);
+    PutBigEndian32(out, uint32_t(chunk.size() - 4));
+    out.insert(out.end(), chunk.begin(), chunk.end());
+    PutBigEndian32(out, Crc32(chunk.data(), chunk.size()));
+    out.insert(out.end(), png.begin() + kHeaderEnd, png.end());
+    return out;
+}
+
 Image DecodePng(const Bytes& png) {
     ReadCursor cursor{&png, 0};
     SurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadBytes, &cursor));

@@ -24,6 +24,11 @@ enum class Fit {
 // when the SVG cannot be read.
 Bytes RenderSvgToPng(const std::string& svg, int width, int height, Fit fit, double margin = 0.04);
 
+// The PNG with its "Title" (an uncompressed international text chunk, UTF-8) right after its
+// header: the name the game knows the picture by, where the file name must stay ASCII. Throws
+// std::runtime_error when `png` does not start with a PNG header.
+Bytes WithPngTitle(const Bytes& png, const std::string& title);
+
 // Reads a PNG (for checks and tests). Throws std::runtime_error when it is not one.
 Image DecodePng(const Bytes& png);
 

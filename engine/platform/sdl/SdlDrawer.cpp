@@ -20,6 +20,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/platform/sdl/SdlMasks.h"
 #include "engine/platform/sdl/SdlPixels.h"
+#include "engine/render/TextPlacement.h"
 
 namespace engine {
 
@@ -284,51 +285,16 @@ void SdlDrawer::PlanMasked(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
 }
 
 void SdlDrawer::PlanText(const DrawText& item, std::vector<SdlDrawOp>& out) {
-    const Vector2 bl = item.quad.corners[0], tl = item.quad.corners[1], tr = item.quad.corners[2];
-    const float boxWidth = std::fabs(tr.x - tl.x), boxHeight = std::fabs(tl.y - bl.y);
-    const SdlTexture& block = text.Render(item, static_cast<int>(std::lround(boxWidth)));
+    const SdlTexture& block = text.Render(item, TextWrapWidth(item));
     if (!block.texture && !block.pixels) return;
     const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
-    float x = bl.x, top = tl.y;
-    switch (item.alignment) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
-            x = bl.x + (boxWidth - w) * 0.5f;
-            break;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            x = bl.x + boxWidth - w;
-            break;
-        default:
-            break;
-    }
-    switch (item.alignment) {
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight:
-            top = bl.y + (boxHeight + h) * 0.5f;
-            break;
-        case TextAlignment::LowerLeft:
-        case TextAlignment::LowerCenter:
-        case TextAlignment::LowerRight:
-            top = bl.y + h;
-            break;
-        default:
-            break;
-    }
-    // Whole pixels of the screen, as the labels were always placed.
-    const float left = std::round(x), down = std::round(static_cast<float>(screenHeight) - top);
-    SdlDrawOp& op = out.emplace_back();
-    op.texture = &block;
-    op.fromText = true;
-    op.source = {0, 0, block.width, block.height};
-    op.dst = {static_cast<int>(static_cast<float>(screen.x) + left * scale),
-              static_cast<int>(static_cast<float>(screen.y) + down * scale),
-              static_cast<int>(w * scale), static_cast<int>(h * scale)};
-    op.bounds = op.dst;
-    if (op.dst.Empty()) out.pop_back();
+    // The block goes where its box is placed: upright at its size it is a plain copy on whole
+    // pixels; scaled or turned with its object it is drawn as any picture piece.
+    const ScreenQuad placed = PlaceTextBlock(item, w, h);
+    const std::size_t first = out.size();
+    PlanPiece(&block, placed.corners, 0, 0, w, h, Color{}, BlendMode::Alpha, out);
+    for (std::size_t k = first; k < out.size(); ++k)
+        out[k].fromText = true;
 }
 
 // A texture region onto a quad (corners bottom left, top left, top right, bottom right in

@@ -7,8 +7,8 @@
 #include <SDL.h>
 
 #include "engine/assets/Sprite.h"
-#include "engine/base/Text.h"
 #include "engine/platform/sdl/SdlMasks.h"
+#include "engine/render/TextPlacement.h"
 
 namespace engine {
 namespace {
@@ -214,42 +214,12 @@ void SdlPlainDrawer::DrawMasked(const engine::DrawQuad& quad) {
 }
 
 void SdlPlainDrawer::DrawTextItem(const DrawText& item) {
-    const Vector2 bl = item.quad.corners[0], tl = item.quad.corners[1], tr = item.quad.corners[2];
-    const float boxWidth = std::fabs(tr.x - tl.x), boxHeight = std::fabs(tl.y - bl.y);
-    const SdlTexture& block = text.Render(item, static_cast<int>(std::lround(boxWidth)));
+    const SdlTexture& block = text.Render(item, TextWrapWidth(item));
     if (!block.texture) return;
     const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
-    float x = bl.x, top = tl.y;
-    switch (item.alignment) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
-            x = bl.x + (boxWidth - w) * 0.5f;
-            break;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            x = bl.x + boxWidth - w;
-            break;
-        default:
-            break;
-    }
-    switch (item.alignment) {
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight:
-            top = bl.y + (boxHeight + h) * 0.5f;
-            break;
-        case TextAlignment::LowerLeft:
-        case TextAlignment::LowerCenter:
-        case TextAlignment::LowerRight:
-            top = bl.y + h;
-            break;
-        default:
-            break;
-    }
-    const SDL_FRect target{std::round(x), std::round(static_cast<float>(height) - top), w, h};
-    SDL_RenderCopyF(renderer, block.texture, nullptr, &target);
+    const ScreenQuad placed = PlaceTextBlock(item, w, h);
+    DrawPiece(renderer, block.texture, placed.corners, {0, 0, w, h}, SDL_Color{255, 255, 255, 255},
+              static_cast<float>(height));
 }
 
 }  // namespace engine

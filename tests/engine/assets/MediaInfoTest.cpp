@@ -1,9 +1,12 @@
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/MediaInfo.h"
+#include "engine/assets/Sprite.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -58,6 +61,31 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ClipLength, ::testing::ValuesIn(kClips), [](c
         if (ch == '.') ch = '_';
     return name;
 });
+
+// A picture's size comes from its header, its name from its "Title" text where it has one
+// (UTF-8, uncompressed), else from its file name.
+TEST(SpriteInfo, SizeAndNameComeFromThePicturesHeaderAndTitle) {
+    struct Case {
+        const char* file;
+        int width, height;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"red.png", 4, 2, "red"},
+        {"titled.png", 3, 2, "pingüino"},
+        {"untitled.png", 3, 2, "untitled"},  // another keyword, and a compressed title
+    };
+    TestWorld t{{FixturesDir() / "engine/assets/fixtures"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const engine::Sprite* sprite =
+            t.world.Assets().LoadSprite(std::string("pictures/") + c.file);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->width, c.width);
+        EXPECT_EQ(sprite->height, c.height);
+        EXPECT_EQ(sprite->Name(), c.name);
+    }
+}
 
 }  // namespace
 }  // namespace test

@@ -8,7 +8,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PointerNotices.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -161,6 +165,39 @@ TEST_P(PointerNoticesTest, WithoutAMainCameraNothingIsPressed) {
     input.Tap(centre);
     t.Step();
     EXPECT_EQ(Take(), Lines{});
+}
+
+// The ordinary rule: a press the UI takes (any raycast target, a panel as much as a button) does
+// not also press what lies under it; where no raycast target covers a collider it is pressed.
+TEST_P(PointerNoticesTest, APressOnTheUiReachesNoColliderUnderIt) {
+    Flat("UnderPanel", {-3, 0, 0}, 1);
+    Flat("UnderLabel", {0, 0, 0}, 1);
+    Flat("Open", {3, 0, 0}, 1);
+    engine::SceneObject& canvas = t.world.CreateObject("Canvas", nullptr, true);
+    canvas.AddComponent<engine::Canvas>();
+    auto& events = canvas.AddComponent<engine::EventSystem>();
+    auto cover = [&](const char* name, Vector3 over) -> engine::Graphic& {
+        engine::SceneObject& o = t.world.CreateObject(name, &canvas, true);
+        o.GetRectTransform()->SetSizeDelta({200, 200});
+        o.GetRectTransform()->SetAnchoredPosition(On(over) - Vector2{960, 540});
+        return o.AddComponent<engine::Image>();
+    };
+    cover("Panel", {-3, 0, 0});
+    cover("Label", {0, 0, 0}).raycastTarget = false;
+    t.Step();
+    Tap({-3, 0, 0});
+    Tap({0, 0, 0});
+    Tap({3, 0, 0});
+    EXPECT_EQ(Take(), (Lines{"UnderLabel down", "UnderLabel up", "Open down", "Open up"}));
+    // A press on the panel while a collider is held still lets that one go.
+    Press({3, 0, 0});
+    Press({-3, 0, 0});
+    Release({-3, 0, 0});
+    EXPECT_EQ(Take(), (Lines{"Open down", "Open up"}));
+    // With the UI's routing switched off the panel takes nothing.
+    events.SetEnabled(false);
+    Tap({-3, 0, 0});
+    EXPECT_EQ(Take(), (Lines{"UnderPanel down", "UnderPanel up"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, PointerNoticesTest, ::testing::Bool(), [](const auto& info) {

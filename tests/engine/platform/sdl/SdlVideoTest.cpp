@@ -11,6 +11,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/base/Random.h"
 #include "engine/platform/sdl/SdlVideo.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/TestWorld.h"
 
@@ -126,6 +127,7 @@ TEST_F(SdlVideoTest, EachColourRunOfATextLandsInItsColour) {
     DrawItem text;
     text.kind = DrawItem::Kind::Text;
     text.text.quad = Box(100, 500, 1700, 200);
+    text.text.size = {1700, 200};
     text.text.runs = {{"HHHHHHHH ", Color(1, 0, 0), 120}, {"HHHHHHHH", Color(0, 0, 1), 120}};
     list.items.push_back(text);
     video->Present(list);
@@ -138,6 +140,37 @@ TEST_F(SdlVideoTest, EachColourRunOfATextLandsInItsColour) {
         }
     EXPECT_GT(red, 100);   // red glyphs, all on the left part
     EXPECT_GT(blue, 100);  // blue glyphs, all on the right part
+}
+
+// Labels on tiles as a scale animation leaves them: each word stays inside its tile as drawn
+// (narrower when the tile is squashed, nothing at all when it is scaled to nothing).
+TEST_F(SdlVideoTest, ALabelIsDrawnInsideItsTileAsTheTileIsScaled) {
+    auto video = Open(1920, 1080);
+    ASSERT_TRUE(video);
+    t.LoadScene(R"({ "objects": [ { "name": "Canvas", "rect": {},
+        "components": [ { "type": "Canvas", "referenceResolution": [1920, 1080] } ],
+        "children": [
+          { "name": "Squashed", "transform": { "scale": [0.5, 1, 1] },
+            "rect": { "anchored": [-480, 0], "size": [600, 200] },
+            "children": [ { "name": "Word", "rect": { "anchor": "stretch", "size": [0, 0] },
+              "components": [ { "type": "Text", "text": "HHHHHHH", "fontSize": 120,
+                                "alignment": "MiddleCenter", "color": "#FF0000" } ] } ] },
+          { "name": "Gone", "transform": { "scale": [0, 0, 1] },
+            "rect": { "anchored": [480, 0], "size": [600, 200] },
+            "children": [ { "name": "Word", "rect": { "anchor": "stretch", "size": [0, 0] },
+              "components": [ { "type": "Text", "text": "HHHHHHH", "fontSize": 120,
+                                "alignment": "MiddleCenter", "color": "#FF0000" } ] } ] } ] } ] })");
+    t.Step();
+    video->Present(t.world.GetService<engine::Renderer>().Current());
+    // The squashed tile spans x 330..630 of the screen; the gone one would be 180..780 right of
+    // the centre.
+    int inside = 0, outside = 0;
+    for (int x = 0; x < 1920; x += 2)
+        for (int y = 400; y < 680; y += 4)
+            if (Near(*video->PixelAt(x, y), Color(1, 0, 0), 0.2f))
+                (x >= 330 && x < 630 ? inside : outside)++;
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(SdlVideoTest, AScreenshotIsWrittenAsAPng) {
@@ -199,6 +232,7 @@ TEST_P(SdlBrokenFontTest, IsNamedOnceAndTheTextIsStillDrawn) {
         DrawItem text;
         text.kind = DrawItem::Kind::Text;
         text.text.quad = Box(100, 500, 1700, 200);
+        text.text.size = {1700, 200};
         if (*GetParam().font) text.text.font = t.world.Assets().LoadFont(GetParam().font);
         text.text.runs = {{"HHHHHHHH", Color(1, 1, 1), 120}};
         DrawList list;
