@@ -49,7 +49,8 @@ struct Session {
     int shots = 0;
     bool shotFailed = false;
     bool presented = false;
-    long shown = 0;  // frames that changed what the screen shows
+    long shown = 0;         // frames that changed what the screen shows
+    double lastShown = -1;  // the game time of the last of them
 
     ~Session() {
         // The opener calls into the platform, which goes with the session.
@@ -57,7 +58,10 @@ struct Session {
     }
 
     void Present() {
-        if (platform->Present(renderer.Current())) ++shown;
+        if (platform->Present(renderer.Current())) {
+            ++shown;
+            lastShown = world.GetTime().time;
+        }
         if (!presented && trace)
             trace->Write("first_frame", "seconds_since_start",
                          std::to_string(Seconds(Clock::now() - ProcessStart())));
@@ -151,7 +155,11 @@ struct Session {
 
     // The end of a live run: how many frames it showed, for the still-screen figures.
     double Finish() {
-        if (trace) trace->Write("frames_shown", "count", std::to_string(shown));
+        if (trace) {
+            char last[32];
+            std::snprintf(last, sizeof last, "%.3f", lastShown);
+            trace->Write("frames_shown", "count", std::to_string(shown), "last_time", last);
+        }
         return -1;
     }
 };

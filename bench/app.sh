@@ -9,7 +9,8 @@
 #   one mover     CPU over 20 s of a screen where one character floats, and of a bare program
 #                 moving that picture at the same size and pace (default renderer, and SDL's
 #                 software one on the window's own pixels)
-#   still         CPU over 20 s of a still screen once it has settled, and the frames it showed
+#   still         CPU over 20 s of a still screen once it has settled, the frames it showed and
+#                 the game time of the last
 #   showcase      CPU of 10 s of the showcase (animating)
 #
 # Usage: bench/app.sh [build folder]
@@ -94,9 +95,11 @@ echo "Still screen: CPU seconds between 10 s and 30 s, and frames shown in all 3
 for i in $(seq "$runs"); do
     window_cpu 10 30 "${game[@]}" --scene Still --seconds 31 --trace "$out/still$i.jsonl" | awk '{ print $1 }' >> "$out/still.cpu"
     grep -o '"event":"frames_shown","count":"[0-9]*"' "$out/still$i.jsonl" | cut -d'"' -f8 >> "$out/still.shown"
+    grep -o '"last_time":"[-0-9.]*"' "$out/still$i.jsonl" | cut -d'"' -f4 >> "$out/still.last"
 done
-echo "  CPU:          $(stats < "$out/still.cpu")"
-echo "  frames shown: $(stats < "$out/still.shown")"
+echo "  CPU:                 $(stats < "$out/still.cpu")"
+echo "  frames shown:        $(stats < "$out/still.shown")"
+echo "  last shown at (s):   $(stats < "$out/still.last")  (none shown after it)"
 
 echo "Showcase (animating), 10 s in a window (wall s, user s, system s, max resident KiB):"
 /usr/bin/time -f "%e %U %S %M" -o "$out/show.time" \
