@@ -21,6 +21,8 @@ namespace {
 
 // The frames' tolerance (TweenPool.cpp): a tween within it of its end ends this frame.
 constexpr double kEpsilon = 1e-5;
+// How far ahead a loop over scattered targets fetches them.
+constexpr std::size_t kAhead = 32;
 
 float Blend(float a, float b, float p, int passes) {
     return a + (b - a) * (p + static_cast<float>(passes));
@@ -307,6 +309,14 @@ void TweenPool::RunLane(LaneOf<Tween>& lane, std::uint64_t until, float deltaTim
             const float eased = EaseValue(
                 clock.ease, LoopProgress(elapsed, clock.duration, clock.loops, clock.type, passes));
             if constexpr (std::is_same_v<Tween, TransformTween>) {
+                // Each target is an object of its own, somewhere in memory: ask for the ones a
+                // few tweens ahead while this one is written.
+                if (i + kAhead < end) {
+                    const Tween& next = tweens[i + kAhead];
+                    __builtin_prefetch(next.target, 1);
+                    if (next.clock.life.index < detail::liveGenerations.count)
+                        __builtin_prefetch(detail::liveGenerations.data + next.clock.life.index);
+                }
                 Write(*t.target, t.part, Blend(t.start, t.end, eased, passes), clock.snapping);
             } else {
                 *t.target = Blend(t.start, t.end, eased, passes);
