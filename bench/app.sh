@@ -4,8 +4,9 @@
 # (bench/floors/SdlFloors.cpp), run in turn with the game, RUNS times (default 3). CPU is the
 # process's own (user + system, all threads), sampled after start-up. Prints min / median.
 #
-#   start-up      exec to the first frame shown: the game (still screen) and a bare window
-#   memory        resident after 10 s: the same two
+#   start-up      exec to the first frame shown: the game (still screen) and a bare window (on
+#                 the default renderer and on SDL's software one)
+#   memory        resident after 10 s: the same three
 #   one mover     CPU over 20 s of a screen where one character floats, and of a bare program
 #                 moving that picture at the same size and pace (default renderer, and SDL's
 #                 software one on the window's own pixels)
@@ -50,6 +51,10 @@ window_cpu() {
     awk -v a="$a" -v b="$b" -v hz="$hz" -v rss="$rss" 'BEGIN { printf "%.3f %d\n", (b - a) / hz, rss }'
 }
 
+# A floor on SDL's software renderer, drawing on the window's own pixels as the game does where
+# there is no graphics device (the default renderer there starts OpenGL on the processor).
+soft() { SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$@"; }
+
 game=("$exe" --assets "$here/assets")
 character="$pack/ui/character.png"
 size=205  # the floating character's pixels in a 1280x720 window
@@ -59,28 +64,35 @@ for i in $(seq "$runs"); do
     "${game[@]}" --scene Still --seconds 1 --trace "$out/start$i.jsonl" >/dev/null 2>&1 || true
     grep -o '"seconds_since_start":"[0-9.]*"' "$out/start$i.jsonl" | head -1 | cut -d'"' -f4 >> "$out/start.game"
     "$floors" window 1 | awk '/first_frame/ { print $2 }' >> "$out/start.floor"
+    soft "$floors" window 1 | awk '/first_frame/ { print $2 }' >> "$out/start.soft"
 done
-echo "  game:        $(stats < "$out/start.game")"
-echo "  bare window: $(stats < "$out/start.floor")"
+echo "  game:                   $(stats < "$out/start.game")"
+echo "  bare window:            $(stats < "$out/start.floor")"
+echo "  bare window (software): $(stats < "$out/start.soft")"
 paste "$out/start.game" "$out/start.floor" | awk '{ printf "%.4f\n", $1 - $2 }' > "$out/start.more"
-echo "  game - bare: $(stats < "$out/start.more")"
+paste "$out/start.game" "$out/start.soft" | awk '{ printf "%.4f\n", $1 - $2 }' > "$out/start.mores"
+echo "  game - bare:            $(stats < "$out/start.more")"
+echo "  game - bare (software): $(stats < "$out/start.mores")"
 
 echo "Resident memory 10 s after start (MiB):"
 for i in $(seq "$runs"); do
     window_cpu 10 11 "${game[@]}" --scene Still --seconds 12 | awk '{ printf "%.1f\n", $2 / 1024 }' >> "$out/rss.game"
     window_cpu 10 11 "$floors" window 12 | awk '{ printf "%.1f\n", $2 / 1024 }' >> "$out/rss.floor"
+    soft window_cpu 10 11 "$floors" window 12 | awk '{ printf "%.1f\n", $2 / 1024 }' >> "$out/rss.soft"
 done
-echo "  game:        $(stats < "$out/rss.game")"
-echo "  bare window: $(stats < "$out/rss.floor")"
+echo "  game:                   $(stats < "$out/rss.game")"
+echo "  bare window:            $(stats < "$out/rss.floor")"
+echo "  bare window (software): $(stats < "$out/rss.soft")"
 paste "$out/rss.game" "$out/rss.floor" | awk '{ printf "%.1f\n", $1 - $2 }' > "$out/rss.more"
-echo "  game - bare: $(stats < "$out/rss.more")"
+paste "$out/rss.game" "$out/rss.soft" | awk '{ printf "%.1f\n", $1 - $2 }' > "$out/rss.mores"
+echo "  game - bare:            $(stats < "$out/rss.more")"
+echo "  game - bare (software): $(stats < "$out/rss.mores")"
 
 echo "One mover: CPU seconds between 5 s and 25 s (a floating character):"
 for i in $(seq "$runs"); do
     window_cpu 5 25 "${game[@]}" --scene Floating --seconds 26 | awk '{ print $1 }' >> "$out/mover.game"
     window_cpu 5 25 "$floors" sprite 26 "$character" "$size" | awk '{ print $1 }' >> "$out/mover.floor"
-    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-        window_cpu 5 25 "$floors" sprite 26 "$character" "$size" |
+    soft window_cpu 5 25 "$floors" sprite 26 "$character" "$size" |
         awk '{ print $1 }' >> "$out/mover.soft"
 done
 echo "  game:                           $(stats < "$out/mover.game")"
