@@ -8,13 +8,15 @@
 #   make play-web  serves it on localhost and prints the address (PORT=8080)
 #   make test-web  the browser tests, in the system's Chromium (skipped without one)
 # PRESET=x picks one preset instead: `make test PRESET=default` builds and tests only that one.
+# And, for a few minutes of coverage-guided fuzzing of the loaders (clang, libFuzzer):
+#   make fuzz [FUZZ_SECONDS=600] [FUZZ_TARGETS="scene catalog"] [FUZZ_JOBS=2]
 PRESET ?=
 TEST_PRESETS := $(or $(PRESET),default asan)
 BUILD        := build/$(or $(PRESET),default)
 # Every core for the tests, unless the environment says otherwise.
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 
-.PHONY: play test build configure deps bench gallery format clean web play-web test-web
+.PHONY: play test build configure deps bench gallery fuzz format clean web play-web test-web
 PORT ?= 8080
 
 deps:
@@ -59,6 +61,10 @@ bench: build
 
 gallery: build
 	@scripts/gallery.sh $(BUILD)
+
+fuzz:
+	@FUZZ_SECONDS="$(FUZZ_SECONDS)" FUZZ_TARGETS="$(FUZZ_TARGETS)" FUZZ_JOBS="$(FUZZ_JOBS)" \
+		scripts/fuzz.sh
 
 format:
 	@command -v clang-format >/dev/null || { echo "make format needs clang-format: apt-get install clang-format" >&2; exit 1; }

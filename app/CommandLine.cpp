@@ -25,7 +25,8 @@ Options:
   --renderer NAME   (headless) draw with this SDL render driver (opengl, opengles2) in a
                     hidden window instead of the software renderer, e.g. to compare screenshots
   --seconds S       stop after S seconds of game time
-  --screenshots DIR (headless) write a PNG of the screen into DIR every T seconds
+  --screenshots DIR write a PNG of the screen into DIR every T seconds; in a window, F12
+                    saves one too (into DIR, or ./screenshots without it)
   --every T         the screenshot interval in seconds of game time (default 1)
   --input FILE      replay a JSON list of timed pointer actions:
                       { "actions": [ { "at": 1.0, "tap": [960, 540] },
@@ -34,8 +35,9 @@ Options:
                                      { "at": 3.0, "release": [300, 200] } ] }
                     "at" is seconds of game time; positions are pixels of the 1920x1080
                     screen counted from its top left corner, as on a screenshot
-  --trace FILE      write one JSON line per scene load and unload, sound started and stopped,
-                    log line, screenshot, game event and scene reload
+  --trace FILE      write one JSON line per thing that happened: scenes, input, label texts,
+                    sounds, diagnostics, log lines, screenshots, game events, scene reloads
+                    (README.md, "The trace")
   --crash-report FILE
                     if the game crashes, also write its short report (build, scene, last trace
                     lines, backtrace) into FILE; the report always goes to stderr

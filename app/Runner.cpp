@@ -68,11 +68,15 @@ struct Session {
         presented = true;
     }
 
+    // Into --screenshots, or (the screenshot key in a window without it) ./screenshots.
     void TakeScreenshot() {
-        if (!platform || options.screenshotsDir.empty()) return;
+        if (!platform) return;
         char name[64];
         std::snprintf(name, sizeof name, "shot-%04d-t%07.2f.png", shots++, world.GetTime().time);
-        const auto file = std::filesystem::path(options.screenshotsDir) / name;
+        const std::filesystem::path file =
+            std::filesystem::path(options.screenshotsDir.empty() ? "screenshots"
+                                                                 : options.screenshotsDir) /
+            name;
         if (platform->SaveScreenshot(file)) {
             if (trace) trace->Screenshot(file);
         } else if (!shotFailed) {
@@ -109,6 +113,7 @@ struct Session {
     // The live loop's state between frames.
     double framePeriod = 1.0 / 60.0;
     double previous = 0;
+    double nextShot = 0;
     bool first = true;
     bool slept = false;
 
@@ -143,8 +148,17 @@ struct Session {
         const bool draw = first || renderer.Changed() || platform->NeedsRedraw();
         first = false;
         if (draw) Present();
+        // Every T seconds of game time with --screenshots, and at each press of the key.
+        const bool asked = platform->TakeScreenshotRequest();
+        const double now = world.GetTime().time + 1e-6;
+        const bool due = !options.screenshotsDir.empty() && now >= nextShot;
+        // Past the times a slow frame skipped, in one step (a tiny --every must not spin here).
+        if (due) nextShot += options.every * (std::floor((now - nextShot) / options.every) + 1);
+        if (asked || due) TakeScreenshot();
 
         double idle = world.SecondsUntilNextDue();
+        if (!options.screenshotsDir.empty())
+            idle = std::min(idle, std::max(0.0, nextShot - world.GetTime().time));
         if (replay) idle = std::min(idle, replay->SecondsToNext(world.GetTime().time));
         if (input.HasQueuedEvents()) idle = 0;
         if (watcher) idle = std::min(idle, watcher->SecondsToNextPoll(platform->Now()));
@@ -155,11 +169,9 @@ struct Session {
 
     // The end of a live run: how many frames it showed, for the still-screen figures.
     double Finish() {
-        if (trace) {
-            char last[32];
-            std::snprintf(last, sizeof last, "%.3f", lastShown);
-            trace->Write("frames_shown", "count", std::to_string(shown), "last_time", last);
-        }
+        if (trace)
+            trace->Write("frames_shown",
+                         {{"count", static_cast<double>(shown)}, {"last_time", lastShown}});
         return -1;
     }
 };
@@ -195,7 +207,7 @@ int RunGame(engine::World& world, const Options& options) {
         session.replay.emplace(std::move(*actions));
     }
     // Without a file the trace still keeps its last lines for a crash report.
-    session.trace = std::make_unique<Trace>(options.traceFile, world);
+    session.trace = std::make_unique<Trace>(options.traceFile, world, ProcessStart());
     if (!session.trace->ok()) {
         std::fprintf(stderr, "tumbalo: cannot write the trace '%s'\n", options.traceFile.c_str());
         return 2;
@@ -214,15 +226,6 @@ int RunGame(engine::World& world, const Options& options) {
             options.lang == "es" ? engine::SystemLanguage::Spanish
                                  : engine::SystemLanguage::English);
     auto& audio = world.GetService<engine::AudioService>();
-    if (session.trace) {
-        Trace* trace = session.trace.get();
-        audio.AddRecordListener(trace->Guarded([trace](const engine::PlaybackEntry& e) {
-            trace->Write(
-                e.change == engine::PlaybackChange::Started ? "clip_started" : "clip_stopped",
-                "source", e.source, "clip", e.clip);
-        }));
-    }
-
     engine::VideoOptions video;
     video.headless = options.headless;
     video.renderer = options.renderer;

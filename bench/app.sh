@@ -29,6 +29,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 hz=$(getconf CLK_TCK)
 
+# A key of a trace's frames_shown line: shown TRACE KEY
+shown() { grep '"event":"frames_shown"' "$1" | grep -o "\"$2\":[-0-9.e]*" | cut -d: -f2; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kib() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 # min and median of the numbers on standard input
@@ -106,8 +108,8 @@ echo "  game / bare sprite (software):  $(stats < "$out/mover.xs")"
 echo "Still screen: CPU seconds between 10 s and 30 s, and frames shown in all 31 s:"
 for i in $(seq "$runs"); do
     window_cpu 10 30 "${game[@]}" --scene Still --seconds 31 --trace "$out/still$i.jsonl" | awk '{ print $1 }' >> "$out/still.cpu"
-    grep -o '"event":"frames_shown","count":"[0-9]*"' "$out/still$i.jsonl" | cut -d'"' -f8 >> "$out/still.shown"
-    grep -o '"last_time":"[-0-9.]*"' "$out/still$i.jsonl" | cut -d'"' -f4 >> "$out/still.last"
+    shown "$out/still$i.jsonl" count >> "$out/still.shown"
+    shown "$out/still$i.jsonl" last_time >> "$out/still.last"
 done
 echo "  CPU:                 $(stats < "$out/still.cpu")"
 echo "  frames shown:        $(stats < "$out/still.shown")"
@@ -119,5 +121,4 @@ echo "Showcase (animating), 10 s in a window (wall s, user s, system s, max resi
 read -r wall user sys rss < "$out/show.time"
 echo "  $wall $user $sys $rss"
 awk -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN { printf "  CPU: %.2f%% of one core\n", 100 * (u + s) / w }'
-grep -o '"event":"frames_shown","count":"[0-9]*"' "$out/show.jsonl" | cut -d'"' -f8 |
-    awk '{ print "  frames shown: " $1 }'
+shown "$out/show.jsonl" count | awk '{ print "  frames shown: " $1 }'

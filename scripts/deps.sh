@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build, the tests and the content baker need are present.
 # As root, installs what is missing; otherwise prints the one command that would.
+#   scripts/deps.sh fuzz   also what the fuzzers need (make fuzz): clang with libFuzzer and the
+#                          sanitizers' runtimes, and llvm-symbolizer for readable reports
 set -euo pipefail
 
 # clang and its runtime libraries build the sanitizer preset; llvm brings the symbolizer that
@@ -14,6 +16,9 @@ packages=(
     espeak-ng fluidsynth fluid-soundfont-gm fonts-sil-andika
     nodejs npm xvfb xauth
 )
+if [[ ${1:-} == fuzz ]]; then
+    packages+=(clang libclang-rt-14-dev llvm)
+fi
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

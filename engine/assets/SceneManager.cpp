@@ -117,9 +117,9 @@ Scene* SceneManager::LoadInto(std::string name, std::string file, LoadSceneMode 
     if (mode == LoadSceneMode::Single) ReplaceLoadedScenes();
     Scene& scene = world.CreateScene(std::move(name), std::move(file));
     if (mode == LoadSceneMode::Single) world.SetActiveScene(&scene);
-    read(scene);
     for (const auto& listener : std::vector(loadedListeners))
         listener(scene);
+    read(scene);
     return &scene;
 }
 

@@ -51,7 +51,8 @@ public:
     ThreadPriority BackgroundLoadingPriority() const { return priority; }
     void SetBackgroundLoadingPriority(ThreadPriority value) { priority = value; }
 
-    // Told after a scene has been loaded and just before one is unloaded.
+    // Told when a scene is loaded, before its file is read and its objects are created (so
+    // whatever they do when created comes after), and just before one is unloaded.
     void AddSceneLoadedListener(std::function<void(const Scene&)> listener);
     void AddSceneUnloadedListener(std::function<void(const Scene&)> listener);
 

@@ -16,7 +16,9 @@ namespace {
 // end in the same frame, whatever rounding the step has.
 constexpr double kTimeEpsilon = 1e-5;
 
-const char* ReasonName(StopReason reason) {
+}  // namespace
+
+const char* ToString(StopReason reason) {
     switch (reason) {
         case StopReason::None:
             return "";
@@ -28,18 +30,18 @@ const char* ReasonName(StopReason reason) {
             return "replaced";
         case StopReason::Disabled:
             return "disabled";
+        case StopReason::Destroyed:
+            return "destroyed";
     }
     return "";
 }
-
-}  // namespace
 
 std::string ToString(const PlaybackEntry& entry) {
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", entry.time);
     std::string text = "frame " + std::to_string(entry.frame) + " t=" + time + " " + entry.source;
     if (entry.change == PlaybackChange::Started) return text + " started " + entry.clip;
-    return text + " stopped " + entry.clip + " (" + ReasonName(entry.reason) + ")";
+    return text + " stopped " + entry.clip + " (" + ToString(entry.reason) + ")";
 }
 
 AudioService::AudioService(World& world) : world(world), mixer(std::make_unique<SilentMixer>()) {
@@ -112,7 +114,7 @@ void AudioService::VolumeChanged(AudioSource& source) {
 }
 
 void AudioService::Release(AudioSource& source) {
-    Stop(source, StopReason::Disabled);
+    Stop(source, StopReason::Destroyed);
     if (source.channel != 0) mixer->Release(source.channel);
     source.channel = 0;
 }
@@ -135,6 +137,7 @@ void AudioService::Append(const AudioSource& source, const AudioClip* clip, Play
     entry.clip = clip ? clip->Path() : std::string();
     entry.change = change;
     entry.reason = reason;
+    entry.muted = source.mute;
     for (const auto& listener : recordListeners)
         listener(entry);
     if (recordLimit == 0) return;

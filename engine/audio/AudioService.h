@@ -19,8 +19,8 @@ class AudioSource;
 
 enum class PlaybackChange { Started, Stopped };
 // Why a clip stopped: it ran to its end, Stop() was called, another Play (or another clip)
-// took its place, or its source was disabled, deactivated or destroyed.
-enum class StopReason { None, Ended, Stopped, Replaced, Disabled };
+// took its place, its source was disabled or its object deactivated, or either was destroyed.
+enum class StopReason { None, Ended, Stopped, Replaced, Disabled, Destroyed };
 
 // One line of the playback record.
 struct PlaybackEntry {
@@ -30,10 +30,13 @@ struct PlaybackEntry {
     std::string clip;    // asset path of the clip
     PlaybackChange change = PlaybackChange::Started;
     StopReason reason = StopReason::None;  // None for a start
+    bool muted = false;                    // the source was muted when the clip started
 };
 
 // "frame 12 t=0.200 /Canvas/Tile started sounds/a.ogg", "... stopped sounds/a.ogg (ended)".
 std::string ToString(const PlaybackEntry& entry);
+// "ended", "stopped", "replaced", "disabled", "destroyed"; empty for None.
+const char* ToString(StopReason reason);
 
 // Keeps the playback clock of every audio source and drives the mixer. A clip plays in real
 // time (the unscaled clock): pausing the game's time does not hold a sound back. IsPlaying is

@@ -75,7 +75,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     if (auto* service = GetWorld().FindService<AudioService>())
-        service->Stop(*this, StopReason::Disabled);
+        service->Stop(*this, IsBeingDestroyed() ? StopReason::Destroyed : StopReason::Disabled);
 }
 
 void AudioSource::OnDestroy() {

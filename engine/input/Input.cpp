@@ -15,6 +15,10 @@ void Input::AddPointerListener(std::function<void(const PointerEvent&)> listener
     listeners.push_back(std::move(listener));
 }
 
+void Input::AddPointerObserver(std::function<void(const PointerEvent&)> observer) {
+    observers.push_back(std::move(observer));
+}
+
 void Input::ProcessFrame() {
     frameEvents = std::move(queued);
     queued.clear();
@@ -32,6 +36,8 @@ void Input::ProcessFrame() {
             down = false;
             releasedThisFrame = true;
         }
+        for (const auto& observer : observers)
+            observer(e);
         // A listener may add listeners (a click that activates a collider): they start with the
         // next event, and the one running is a copy the growing list cannot move.
         const std::size_t count = listeners.size();

@@ -45,6 +45,9 @@ public:
 
     // Told of every pointer event of a frame, in order, during the input step.
     void AddPointerListener(std::function<void(const PointerEvent&)> listener);
+    // Told of each event before any listener acts on it, so it sees the screen the event came
+    // to (the application's trace names what was hit).
+    void AddPointerObserver(std::function<void(const PointerEvent&)> observer);
 
     // What is drawn over the world and takes the presses on it (the UI's raycast targets) says
     // here which screen points it covers: a press there reaches no collider.
@@ -62,6 +65,7 @@ private:
     std::vector<PointerEvent> queued;
     std::vector<PointerEvent> frameEvents;
     std::vector<std::function<void(const PointerEvent&)>> listeners;
+    std::vector<std::function<void(const PointerEvent&)>> observers;
     std::function<bool(Vector2)> cover;
     bool pressCovered = false;
     Vector2 position;

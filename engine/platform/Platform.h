@@ -39,8 +39,8 @@ public:
     // ---- Drawing ----------------------------------------------------------------------------
     // Draws a draw list and shows it; false when the screen did not change (nothing was shown).
     virtual bool Present(const DrawList& list) = 0;
-    // Writes what was last presented as a PNG (headless runs). False with a log line when it
-    // cannot.
+    // Writes what was last presented as a PNG of the screen at its reference size, drawn the same
+    // way in a window as headless. False with a log line when it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
     // Frames per second of the display (the loop's pace); 0 when there is none.
     virtual int RefreshRate() const = 0;
@@ -52,6 +52,8 @@ public:
     // Hands the pending events to the world (the pointer to Input). False once the user asked
     // to quit.
     virtual bool PumpEvents(World& world) = 0;
+    // True once for each press of the screenshot key (F12) since the last call.
+    virtual bool TakeScreenshotRequest() { return false; }
 
     // ---- Sound and text (each may outlive the platform) ---------------------------------------
     // A mixer on the sound device; nothing (and a log line) when there is none.

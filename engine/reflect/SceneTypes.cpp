@@ -15,7 +15,8 @@ namespace engine {
 
 void RegisterSceneTypes() {
     TypeRegistry::Object<SceneObject>("engine::SceneObject")
-        .Operation("SetActive", &SceneObject::SetActive);
+        .Operation("SetActive", &SceneObject::SetActive)
+        .Operation("Log", &SceneObject::WriteLog);
     TypeRegistry::Component<SceneComponent>("engine::SceneComponent")
         .Property("enabled", &SceneComponent::Enabled, &SceneComponent::SetEnabled);
 }

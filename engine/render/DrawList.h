@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
+#include "engine/scene/ObjectId.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ struct DrawText {
     TextAlignment alignment = TextAlignment::UpperLeft;
     bool wrap = true;
     float scale = 1;  // pixels per text unit the glyphs are rasterised at
+    ObjectId object;  // the label's scene object, so a record of the run can name what it shows
     bool operator==(const DrawText&) const = default;
 };
 

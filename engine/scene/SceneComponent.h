@@ -37,6 +37,9 @@ public:
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed; }
+    // From the moment its own or its object's destruction starts: true already in the OnDisable
+    // that destruction brings, so a component can tell going away from being switched off.
+    bool IsBeingDestroyed() const { return destroying; }
 
     template <class T>
     T* GetComponent() const;
@@ -93,6 +96,7 @@ private:
     bool enableNotified = false;
     bool started = false;
     bool destroyed = false;
+    bool destroying = false;
     bool wantsUpdate = true;
 };
 

@@ -26,6 +26,10 @@ RectTransform* SceneObject::GetRectTransform() const {
     return dynamic_cast<RectTransform*>(transform.get());
 }
 
+void SceneObject::WriteLog(std::string text) const {
+    Log::Debug(Str(Path(), ": ", text));
+}
+
 void SceneObject::SetActive(bool value) {
     if (activeSelf == value || destroyed) return;
     activeSelf = value;

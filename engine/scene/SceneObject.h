@@ -30,6 +30,9 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
     bool IsDestroyed() const { return destroyed; }
+    // Writes "<path>: <text>" to the debug log: bound in scene data as "Log", so an author can
+    // see an event fire (in the trace, with --log on stderr).
+    void WriteLog(std::string text) const;
 
     Transform& GetTransform() const { return *transform; }
     RectTransform* GetRectTransform() const;

@@ -223,9 +223,12 @@ void World::Destroy(SceneObject& object) {
         object.destroyed = true;
         return;
     }
-    if (object.activeInHierarchy) Deactivate(object);
     std::vector<SceneObject*> subtree;
     CollectSubtree(object, subtree);
+    for (SceneObject* o : subtree)
+        for (const auto& c : o->components)
+            c->destroying = true;
+    if (object.activeInHierarchy) Deactivate(object);
     for (SceneObject* o : subtree)
         o->destroyed = true;
     for (SceneObject* o : subtree)
@@ -238,6 +241,7 @@ void World::Destroy(SceneObject& object) {
 
 void World::DestroyComponentNow(SceneComponent& c) {
     if (c.destroyed) return;
+    c.destroying = true;
     DisableComponent(c);
     tasks.StopAll(&c);
     if (c.awakened) c.OnDestroy();

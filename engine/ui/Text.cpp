@@ -116,6 +116,7 @@ void Text::AppendDrawItems(const GraphicContext& context, DrawList& out) const {
     item.text.alignment = alignment;
     item.text.wrap = wrap;
     item.text.scale = RasterScale(context.canvasScale, shown);
+    item.text.object = GetSceneObject().Id();
     bool visible = false;
     for (const TextRun& run : runs) {
         TextRun shown = run;

@@ -18,7 +18,7 @@ namespace {
 // Content texts write a line break as the two characters backslash and n.
 std::string WithLineBreaks(std::string text) {
     for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos; ++at)
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');  // a character, not a literal: g++ 12 -O3 warns falsely
     return text;
 }
 

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,20 +45,6 @@ int WaitFor(pid_t child) {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return status;
-}
-
-std::filesystem::path TestFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    // build/<preset>/app/tumbalo
-    const std::string preset =
-        std::filesystem::path(TUMBALO_EXECUTABLE).parent_path().parent_path().filename();
-    const auto folder = std::filesystem::path(::testing::TempDir()) / ("tumbalo-" + preset) / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 std::string ReadFile(const std::filesystem::path& file) {

@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+#include "tests/support/TestFolder.h"
+
 namespace test {
 
 // The tumbalo executable started as a child of the test, with extra environment entries
@@ -15,9 +17,6 @@ pid_t SpawnTumbalo(const std::vector<std::string>& arguments,
                    const std::filesystem::path& stderrFile);
 // Waits for the child; its raw wait status.
 int WaitFor(pid_t child);
-
-// A fresh folder of the running test's own, per build preset.
-std::filesystem::path TestFolder();
 
 std::string ReadFile(const std::filesystem::path& file);
 

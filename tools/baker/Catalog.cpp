@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -300,9 +301,11 @@ void LoadUi(Catalog& cat, Diagnostics& diag) {
         u.shape = r.String(e, "shape", f, false);
         u.dir = r.String(e, "dir", f, false, "right");
         u.file = r.String(e, "file", f, false);
-        auto size = e.contains("size") ? r.Numbers(e["size"], f + ".size") : std::vector<double>{};
+        const auto size = e.contains("size")
+                              ? r.Wholes(e["size"], f + ".size", 0, std::numeric_limits<int>::max())
+                              : std::vector<int>{};
         if (size.size() == 2)
-            u.width = int(size[0]), u.height = int(size[1]);
+            u.width = size[0], u.height = size[1];
         else
             r.Error(f + ".size", "needs [width, height]");
         cat.ui.push_back(std::move(u));

@@ -32,9 +32,16 @@ export function launch(executablePath) {
 export function tracePage(page) {
   const lines = [];
   const waiting = [];
+  // What else the page said (a crash report, a warning, an uncaught error): shown when a wait
+  // fails, since the trace alone cannot tell a stalled game from a dead one.
+  const other = [];
+  page.on('pageerror', (error) => other.push('uncaught: ' + (error.stack || error.message)));
   page.on('console', (message) => {
     const text = message.text();
-    if (!text.startsWith('{"time"')) return;
+    if (!text.startsWith('{"time"')) {
+      if (message.type() !== 'log') other.push(message.type() + ': ' + text);
+      return;
+    }
     const line = JSON.parse(text);
     lines.push(line);
     for (const w of [...waiting])
@@ -51,10 +58,14 @@ export function tracePage(page) {
       if (found) return Promise.resolve(found);
       return new Promise((resolve, reject) => {
         const w = {test, resolve};
-        w.timer = setTimeout(() => {
+        w.timer = setTimeout(async () => {
           waiting.splice(waiting.indexOf(w), 1);
-          reject(new Error(`no such trace line in ${timeout} ms (${test}); the last lines:\n` +
-                           lines.slice(-8).map((l) => JSON.stringify(l)).join('\n')));
+          // Whether the game still ran its frames, or stopped.
+          const time = await page.evaluate(() => window.tumbalo.gameTime()).catch(() => '(none)');
+          reject(new Error(`no such trace line in ${timeout} ms (${test}); game time ${time}; ` +
+                           `the last lines:\n` +
+                           lines.slice(-8).map((l) => JSON.stringify(l)).join('\n') +
+                           (other.length ? '\nand the page said:\n' + other.slice(-8).join('\n') : '')));
         }, timeout);
         waiting.push(w);
       });

@@ -17,20 +17,35 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const VideoOptions& options,
                                                  const AssetStore& assets) {
     auto video = SdlVideo::Create(options, assets);
     if (!video) return nullptr;
-    return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(video), assets));
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(video), options, assets));
 }
 
-SdlPlatform::SdlPlatform(std::unique_ptr<SdlVideo> video, const AssetStore& assets)
-    : video(std::move(video)), assets(assets) {}
+SdlPlatform::SdlPlatform(std::unique_ptr<SdlVideo> video, const VideoOptions& options,
+                         const AssetStore& assets)
+    : video(std::move(video)), options(options), assets(assets) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
 bool SdlPlatform::Present(const DrawList& list) {
-    return video->Present(list);
+    const bool shown = video->Present(list);
+    if (shown && video->IsWindow()) lastPresented = list;
+    return shown;
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
-    return video->SaveScreenshot(file);
+    if (!video->IsWindow()) return video->SaveScreenshot(file);
+    if (!shooter) {
+        VideoOptions offscreen = options;
+        offscreen.headless = true;
+        offscreen.renderer.clear();  // the software renderer
+        offscreen.fullscreen = false;
+        offscreen.windowWidth = options.screenWidth;
+        offscreen.windowHeight = options.screenHeight;
+        shooter = SdlVideo::Create(offscreen, assets);
+        if (!shooter) return false;
+    }
+    shooter->Present(lastPresented);
+    return shooter->SaveScreenshot(file);
 }
 
 int SdlPlatform::RefreshRate() const {
@@ -39,6 +54,10 @@ int SdlPlatform::RefreshRate() const {
 
 bool SdlPlatform::PumpEvents(World& world) {
     return video->PumpEvents(world);
+}
+
+bool SdlPlatform::TakeScreenshotRequest() {
+    return video->TakeScreenshotKey();
 }
 
 std::unique_ptr<Mixer> SdlPlatform::OpenMixer() {

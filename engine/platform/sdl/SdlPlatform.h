@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file) override;
     int RefreshRate() const override;
     bool PumpEvents(World& world) override;
+    bool TakeScreenshotRequest() override;
     std::unique_ptr<Mixer> OpenMixer() override;
     std::unique_ptr<TextMetrics> MakeTextMetrics() override;
     bool OpenUrl(const std::string& address) override;
@@ -29,10 +31,15 @@ public:
     void Sleep(double seconds) override;
 
 private:
-    SdlPlatform(std::unique_ptr<SdlVideo> video, const AssetStore& assets);
+    SdlPlatform(std::unique_ptr<SdlVideo> video, const VideoOptions& options,
+                const AssetStore& assets);
 
     std::unique_ptr<SdlVideo> video;
+    VideoOptions options;
     const AssetStore& assets;
+    // A window's screenshots: its last frame drawn again offscreen, at the screen's size.
+    DrawList lastPresented;
+    std::unique_ptr<SdlVideo> shooter;
 };
 
 }  // namespace engine

@@ -69,7 +69,13 @@ int HorizontalOffset(TextAlignment a, int free) {
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets, bool software)
-    : renderer(renderer), metrics(assets), software(software) {}
+    : renderer(renderer), metrics(assets), software(software) {
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+        if (info.max_texture_width > 0) maxWidth = std::min(maxWidth, info.max_texture_width);
+        if (info.max_texture_height > 0) maxHeight = std::min(maxHeight, info.max_texture_height);
+    }
+}
 
 SdlText::~SdlText() {
     for (auto& [key, block] : cache)
@@ -117,7 +123,16 @@ const SdlTexture& SdlText::Render(const DrawText& text, int boxWidth) {
         height += l.ascent + l.descent;
     }
     auto block = std::make_unique<SdlTexture>();
-    if (width > 0 && height > 0) {
+    if (width > maxWidth || height > maxHeight) {
+        // A text this large (a size tag of thousands, a long word at a large size) could not
+        // become one texture, and its canvas alone would take gigabytes.
+        std::string words;
+        for (const TextRun& run : text.runs)
+            words += run.text;
+        if (words.size() > 40) words = words.substr(0, 40) + "...";
+        Log::Warning(Str("a text of ", width, " x ", height, " pixels is not drawn (at most ",
+                         maxWidth, " x ", maxHeight, "): '", words, "'"));
+    } else if (width > 0 && height > 0) {
         SDL_Surface* canvas =
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(canvas, nullptr, 0);

@@ -40,6 +40,10 @@ private:
     bool software;
     std::uint64_t frame = 1;
     std::unordered_map<std::string, std::unique_ptr<SdlTexture>> cache;
+    // The largest block drawn, in pixels: the renderer's largest texture, and never more than
+    // a few screens.
+    int maxWidth = 8192;
+    int maxHeight = 8192;
 };
 
 }  // namespace engine

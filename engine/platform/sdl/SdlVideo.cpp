@@ -240,6 +240,9 @@ bool SdlVideo::PumpEvents(World& world) {
                 // Render targets (the canvas, pictures made at their size) lost their pixels.
                 if (drawer) MakeDrawer();
                 break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshotKey = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // With the plain drawer's logical size, mouse positions arrive in screen pixels.
@@ -360,10 +363,11 @@ void SdlVideo::Invalidate() {
 
 bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {
     // Screenshots are the offscreen image the software renderer drew, so they are the same on
-    // every machine; a window's pixels depend on its graphics driver.
+    // every machine; a window's pixels depend on its graphics driver (SdlPlatform draws a
+    // window's frame offscreen again).
     if (!offscreen) {
         Log::Error(Str("cannot write the screenshot '", file.string(),
-                       "': screenshots are taken in headless runs"));
+                       "': a window has no offscreen image"));
         return false;
     }
     SDL_RenderFlush(renderer);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Platform.h"
@@ -37,6 +38,10 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     bool PumpEvents(World& world);
+    // The screenshot key was pressed since the last call.
+    bool TakeScreenshotKey() { return std::exchange(screenshotKey, false); }
+    // A window on the screen (a headless run's hidden one does not count).
+    bool IsWindow() const { return !options.headless; }
     // Brings the canvas up to date and shows it; false when nothing on the screen changed.
     bool Present(const DrawList& list);
     // The next Present draws and shows everything again.
@@ -85,6 +90,7 @@ private:
     long presents = 0;
     unsigned subsystems = 0;
     int touchFinger = -1;
+    bool screenshotKey = false;
 };
 
 }  // namespace engine

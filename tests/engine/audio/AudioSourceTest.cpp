@@ -192,7 +192,8 @@ TEST_F(AudioSourceTest, AnUnreadableClipPlaysNothingAndSaysSo) {
 struct EndCase {
     const char* name;
     std::function<void(engine::World&, AudioSource&)> end;
-    bool released;  // the mixer's channel is given back
+    bool released;       // the mixer's channel is given back
+    const char* reason;  // as the record names it
 };
 
 void PrintTo(const EndCase& c, std::ostream* out) {
@@ -202,14 +203,21 @@ void PrintTo(const EndCase& c, std::ostream* out) {
 class PlaybackEnd : public AudioSourceTest, public ::testing::WithParamInterface<EndCase> {};
 
 const EndCase kEnds[] = {
-    {"ComponentDisabled", [](engine::World&, AudioSource& s) { s.SetEnabled(false); }, false},
+    {"ComponentDisabled", [](engine::World&, AudioSource& s) { s.SetEnabled(false); }, false,
+     "disabled"},
     {"ObjectDeactivated",
-     [](engine::World&, AudioSource& s) { s.GetSceneObject().SetActive(false); }, false},
+     [](engine::World&, AudioSource& s) { s.GetSceneObject().SetActive(false); }, false,
+     "disabled"},
     {"ParentDeactivated",
-     [](engine::World&, AudioSource& s) { s.GetSceneObject().Parent()->SetActive(false); }, false},
-    {"ComponentDestroyed", [](engine::World& w, AudioSource& s) { w.Destroy(s); }, true},
+     [](engine::World&, AudioSource& s) { s.GetSceneObject().Parent()->SetActive(false); }, false,
+     "disabled"},
+    {"ComponentDestroyed", [](engine::World& w, AudioSource& s) { w.Destroy(s); }, true,
+     "destroyed"},
     {"ObjectDestroyed", [](engine::World& w, AudioSource& s) { w.Destroy(s.GetSceneObject()); },
-     true},
+     true, "destroyed"},
+    {"ParentDestroyed",
+     [](engine::World& w, AudioSource& s) { w.Destroy(*s.GetSceneObject().Parent()); }, true,
+     "destroyed"},
 };
 
 TEST_P(PlaybackEnd, StopsThePlayingSource) {
@@ -227,7 +235,8 @@ TEST_P(PlaybackEnd, StopsThePlayingSource) {
         EXPECT_FALSE(mixer.Find(channel)->sounding);
     }
     EXPECT_EQ(Record(), (Lines{"/Screen/Voice started sounds/beep.wav",
-                               "/Screen/Voice stopped sounds/beep.wav (disabled)"}));
+                               std::string("/Screen/Voice stopped sounds/beep.wav (") +
+                                   GetParam().reason + ")"}));
     EXPECT_FALSE(t.world.HasScheduledWork());
     t.Step(40);  // and nothing more is said when its length has passed
     EXPECT_EQ(audio.Record().size(), 2u);
@@ -288,6 +297,7 @@ TEST_F(AudioSourceTest, MuteAndVolumeSetBeforePlayingStartTheChannelThatWay) {
     voice.Play();
     EXPECT_TRUE(Channel(voice)->mute);
     EXPECT_EQ(Channel(voice)->volume, 0.75f);
+    EXPECT_TRUE(audio.Record().back().muted);
 }
 
 // ---- The record -----------------------------------------------------------------------------

@@ -55,6 +55,17 @@ TEST_F(ConfigurableEventTest, BindingsCanSetPropertiesAndCallTheSceneObjectItsel
     EXPECT_FALSE(t.Find("Hub").GetComponent<Probe>()->Enabled());
 }
 
+// An author's way to see an event fire: any object writes a line to the debug log, with the
+// event's own argument.
+TEST_F(ConfigurableEventTest, ABoundLogCallWritesTheObjectsPathAndTheTextToTheDebugLog) {
+    Holder& h = LoadHolder(R"("onPair": [
+        { "target": "#panel", "call": "Log", "args": ["shown $0"] },
+        { "target": "#hub", "call": "Log", "args": ["$1"] } ])");
+    ASSERT_EQ(t.DiagnosticLines(), Lines{});
+    h.onPair.Invoke("Practice", "MainMenu");
+    EXPECT_EQ(t.LogLines(), (Lines{"/Panel: shown $0", "/Hub: MainMenu"}));
+}
+
 TEST_F(ConfigurableEventTest, ACallWhoseTargetWasDestroyedIsSkipped) {
     Holder& h = LoadHolder(R"("onPing": [
         { "target": "#hub", "component": "Test::Probe", "call": "Ping" },

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -140,6 +141,29 @@ TEST_F(SdlVideoTest, EachColourRunOfATextLandsInItsColour) {
         }
     EXPECT_GT(red, 100);   // red glyphs, all on the left part
     EXPECT_GT(blue, 100);  // blue glyphs, all on the right part
+}
+
+// A text too large for one texture (a long word at a size of hundreds) would otherwise take a
+// canvas of gigabytes: it is named and left out, and the rest of the frame is drawn.
+TEST_F(SdlVideoTest, ATextLargerThanATextureCanBeIsLeftOutAndNamed) {
+    auto video = Open(1920, 1080);
+    ASSERT_TRUE(video);
+    DrawList list;
+    list.clearColor = Color(1, 1, 1);
+    DrawItem text;
+    text.kind = DrawItem::Kind::Text;
+    text.text.quad = Box(100, 500, 400, 200);
+    text.text.runs = {{std::string(60, 'H'), Color(1, 0, 0), 400}};
+    list.items.push_back(text);
+    list.items.push_back(Quad(Box(1000, 100, 100, 100), Color(0, 0, 1)));
+    video->Present(list);
+    EXPECT_TRUE(Near(At(*video, {300, 600}), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(At(*video, {1050, 150}), Color(0, 0, 1)));
+    const auto lines = t.LogLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("pixels is not drawn (at most 8192 x 8192): 'HHHHHHHH") !=
+               std::string::npos;
+    })) << ::testing::PrintToString(lines);
 }
 
 // Labels on tiles as a scale animation leaves them: each word stays inside its tile as drawn
