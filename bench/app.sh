@@ -30,7 +30,7 @@ trap 'rm -rf "$out"' EXIT
 hz=$(getconf CLK_TCK)
 
 # A key of a trace's frames_shown line: shown TRACE KEY
-shown() { grep '"event":"frames_shown"' "$1" | grep -o "\"$2\":[-0-9.e]*" | cut -d: -f2; }
+shown() { grep '"event":"frames_shown"' "$1" | grep -o "\"$2\":[-0-9.e]*" | cut -d: -f2 | awk '{ print $1 + 0 }'; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kib() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 # min and median of the numbers on standard input
