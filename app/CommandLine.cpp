@@ -17,6 +17,8 @@ Options:
   --assets DIR      the hand-edited assets folder (default: the one this build came from)
   --pack DIR        the baked content folder, searched after the assets folder
   --scene NAME      start with this scene instead of the first of the scene list
+  --scene-list FILE the scene list, an asset path (default scenes/index.json, the game's map;
+                    scenes/demo/index.json lists the engine's demo screens)
   --lang es|en      play in Spanish or English (default: the device's language)
   --seed N          seed the random source, for a repeatable run
   --window WxH      the window's size in pixels (default 1280x720)
@@ -95,6 +97,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(o.packDir)) return fail("--pack needs a folder");
         } else if (a == "--scene") {
             if (!value(o.scene)) return fail("--scene needs a scene name");
+        } else if (a == "--scene-list") {
+            if (!value(o.sceneList)) return fail("--scene-list needs an asset path");
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(v) || !ParseWhole(v, n))

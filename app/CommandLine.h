@@ -12,6 +12,7 @@ struct Options {
     std::string assetsDir;
     std::string packDir;
     std::string scene;
+    std::string sceneList = "scenes/index.json";
     std::optional<unsigned long long> seed;
     bool headless = false;
     std::string renderer;  // headless: the render driver; empty: software

@@ -183,7 +183,7 @@ void MarkProcessStart() {
 }
 
 int RunGame(engine::World& world, const Options& options) {
-    if (!world.Scenes().LoadSceneList()) return 1;
+    if (!world.Scenes().LoadSceneList(options.sceneList)) return 1;
     const auto& list = world.Scenes().SceneList();
     const std::string first = !options.scene.empty() ? options.scene
                               : list.empty()         ? std::string()

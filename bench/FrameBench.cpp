@@ -48,7 +48,7 @@ struct Frame {
 
 void BM_ShowcaseFrameSoftware1080p(benchmark::State& state) {
     Frame frame;
-    frame.world.Scenes().LoadSceneList();
+    frame.world.Scenes().LoadSceneList("scenes/demo/index.json");
     if (!frame.world.Scenes().LoadSceneImmediately("Showcase"))
         return state.SkipWithError("no showcase");
     frame.Run(state);

@@ -117,7 +117,8 @@ echo "  last shown at (s):   $(stats < "$out/still.last")  (none shown after it)
 
 echo "Showcase (animating), 10 s in a window (wall s, user s, system s, max resident KiB):"
 /usr/bin/time -f "%e %U %S %M" -o "$out/show.time" \
-    "$exe" --scene Showcase --seconds 10 --trace "$out/show.jsonl" >/dev/null 2>&1 || true
+    "$exe" --scene-list scenes/demo/index.json --scene Showcase --seconds 10 \
+    --trace "$out/show.jsonl" >/dev/null 2>&1 || true
 read -r wall user sys rss < "$out/show.time"
 echo "  $wall $user $sys $rss"
 awk -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN { printf "  CPU: %.2f%% of one core\n", 100 * (u + s) / w }'

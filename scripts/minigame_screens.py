@@ -129,12 +129,18 @@ def bursts(position, order):
 
 
 def cheer():
-    """What every win does at once: a burst, the win sound, the praise and the banner."""
-    return [call("#stars", "ParticleSystem", "Play"),
+    """What every win does at once: a burst, the win sound, the praise and the banner; and the
+    local game event of the win, from the celebration's own GameEvent (see won())."""
+    return [call("#celebration", NC + "GameEvent", "Raise"),
+            call("#stars", "ParticleSystem", "Play"),
             call("#confetti", "ParticleSystem", "Play"),
             call("#winSound", "AudioSource", "Play"),
             call("#praise", NC + "TranslateMeSound", "PlaySelectedClip"),
             call("#banner", NC + "FadeOject", "Fade", 1, 0.3)]
+
+
+def won():
+    return {"type": NC + "GameEvent", "eventName": "activity_won"}
 
 
 def header(lines):
@@ -254,6 +260,7 @@ def puzzle_scene():
         *bursts([BOARD[0], BOARD[1] + 1.0, 0], 40),
         "A win: the cheer, the word said after it, then a new puzzle by itself.",
         {"name": "Celebration", "id": "celebration", "active": False, "components": [
+            won(),
             {"type": NC + "CallBackInitializer",
              "Event": cheer() + [call("#board", NC + "ScaleAnimation", "PunchScale", [0.1, 0.1, 0], 0.6, 4, 0.5)]},
             {"type": NC + "CallbackDelay", "time": 1.0, "Event": [call("#wordVoice", "AudioSource", "Play")]}],
@@ -442,6 +449,12 @@ DRAWING_SCALE = 0.9
 CELL = 196                      # palette pitch in canvas pixels
 
 
+# After a finished drawing: its name once the praise is said, the next drawing 2.75 s after the
+# cheer, as the banner goes.
+NAME_SAID = 1.25
+NEXT_DRAWING = 1.5
+
+
 def colouring_scene():
     colours = read_colours()
     for d in DRAWINGS:
@@ -461,9 +474,12 @@ def colouring_scene():
     grid_top = -252
     drawings = []
     for i, d in enumerate(DRAWINGS):
+        # A tap that paints calls the drawing's check: the hint for a tap that paints nothing
+        # is not given then.
         drawings.append({"template": f"templates/drawings/{d}.json", "active": i == 0,
                          "bind": {COLOR + "DrawGroup.eventLoadNextDraw": [
-                             call("#celebration", None, "SetActive", True)]}})
+                             call("#celebration", None, "SetActive", True)],
+                                  COLOR + "DrawGroup.checkEvent": [call("#hint", None, "SetActive", False)]}})
     ink = [{"name": f"Ink{k}", "active": False, "components": [
         {"type": "ParticleSystem", "sprite": "ui/particle.png", "burstCount": 30, "looping": False,
          "duration": 0.8, "startLifetime": 0.75, "startSpeed": 3.6, "startSize": 0.42, "fadeOut": True,
@@ -483,23 +499,41 @@ def colouring_scene():
         {"name": "Drawings", "transform": {"position": DRAWING_AT, "scale": DRAWING_SCALE},
          "components": [{"type": COLOR + "DrawLoader",
                          "drawCollections": [f"/Drawings/{d.capitalize()}" for d in DRAWINGS],
+                         "winDelay": NAME_SAID, "nextDrawDelay": NEXT_DRAWING,
                          "eventWin": [call("#celebration/Name", None, "SetActive", True)]}],
          "children": drawings},
         "A tap anywhere hands the region under the finger to the painter; its splashes take turns.",
+        "A tap on a region that paints nothing (no colour picked yet, or a region already painted)",
+        "brings the hint at once: the instruction said again and the palette bouncing. A tap with",
+        "another colour than the region's shows the red tick on the colour in hand instead, with",
+        "the gentle \"no\" and that colour's name, and the palette bounces.",
+        {"name": "Hint", "id": "hint", "active": False, "components": [
+            {"type": NC + "CallbackDelay", "time": 0.05, "Event": [
+                call("#voice", NC + "TranslateMeSound", "PlaySelectedClip"),
+                call("#column", NC + "ScaleAnimation", "PunchScale", [0.06, 0.06, 0], 0.4, 4, 0.5),
+                call("#hint", None, "SetActive", False)]}]},
         {"name": "Painter", "id": "painter", "components": [
             {"type": "AudioSource"},
-            {"type": COLOR + "PaintController", "inkParticle": "#ink", "audioSource": "."},
+            {"type": COLOR + "PaintController", "inkParticle": "#ink", "audioSource": ".",
+             "wrongColorEvent": [
+                 call("#hint", None, "SetActive", False),
+                 call("#wrong", None, "SetActive", False), call("#wrong", None, "SetActive", True),
+                 call("#painter", COLOR + "PaintController", "SetAndPlayAudio"),
+                 call("#column", NC + "ScaleAnimation", "PunchScale", [0.06, 0.06, 0], 0.4, 4, 0.5)]},
             {"type": COLOR + "PaintControllerListener",
-             "SetDataEvent": [call("#ring", None, "SetActive", True),
+             "SetDataEvent": [call("#wrong", None, "SetActive", False),
+                              call("#ring", None, "SetActive", True),
                               call("#marker", NC + "ScaleAnimation", "PunchScale", [0.15, 0.15, 0], 0.3, 4, 0.5)]},
             {"type": "Tumbalo::NewClass::Events::Utils::TapV2",
-             "TapEvent": [call("#painter", COLOR + "PaintController", "CallObjectTapEvent", "$0")]}]},
+             "TapEvent": [call("#hint", None, "SetActive", False), call("#hint", None, "SetActive", True),
+                          call("#painter", COLOR + "PaintController", "CallObjectTapEvent", "$0")]}]},
         {"name": "Ink", "id": "ink", "children": ink},
         {"name": "WinSound", "id": "winSound", "components": [{"type": "AudioSource", "clip": "effects/win.ogg"}]},
         *bursts([DRAWING_AT[0], DRAWING_AT[1] + 1.5, 0], 90),
-        "A finished drawing: the cheer at once, its name when the loader says so (3 s), and the",
-        "next drawing 5 s after that.",
+        "A finished drawing: the cheer at once, its name when the loader says so (after the praise),",
+        "and the next drawing by itself before three seconds are out.",
         {"name": "Celebration", "id": "celebration", "active": False, "components": [
+            won(),
             {"type": NC + "CallBackInitializer", "Event": cheer()},
             {"type": NC + "CallbackDelay", "time": 2.4, "Event": [call("#banner", NC + "FadeOject", "Fade", 0, 0.3)]}],
          "children": [{"name": "Name", "active": False, "components": [
@@ -507,7 +541,7 @@ def colouring_scene():
                  call(f"/Drawings/{d.capitalize()}/Name", NC + "TranslateMeSound", "PlaySelectedClip") for d in DRAWINGS] + [
                  call(f"/Drawings/{d.capitalize()}", NC + "ScaleAnimation", "PunchScale", [0.06, 0.06, 0], 0.6, 3, 0.5)
                  for d in DRAWINGS]},
-             {"type": NC + "CallbackDelay", "time": 5.2, "Event": [
+             {"type": NC + "CallbackDelay", "time": NEXT_DRAWING + 0.05, "Event": [
                  call("#celebration/Name", None, "SetActive", False),
                  call("#celebration", None, "SetActive", False)]}]}]},
         {"name": "Canvas", "rect": {},
@@ -515,14 +549,25 @@ def colouring_scene():
          "children": [
              {"name": "SideBar", "rect": {"anchor": [0, 0], "pivot": [0, 0], "anchored": [0, 0], "size": [430, 1080]},
               "components": [{"type": "Image", "color": "#FFF8EC", "raycastTarget": False}]},
-             {"name": "Column", "rect": {"anchor": [0, 1], "pivot": [0.5, 1], "anchored": [150, grid_top], "size": [220, CELL * len(colours)]},
+             {"name": "Column", "id": "column",
+              "rect": {"anchor": [0, 1], "pivot": [0.5, 1], "anchored": [150, grid_top], "size": [220, CELL * len(colours)]},
+              "components": [{"type": NC + "ScaleAnimation", "objectTransform": ".", "duration": 0.2,
+                              "keepScaling": True, "isScaling": True}],
               "children": [
                   {"name": "Marker", "id": "marker", "rect": {"anchor": [0.5, 1], "anchored": [0, -98], "size": [10, 10]},
                    "components": [{"type": NC + "ScaleAnimation", "objectTransform": ".", "duration": 0.2,
                                    "keepScaling": True, "isScaling": True}],
                    "children": [{"name": "Ring", "id": "ring", "active": False,
                                  "rect": {"anchored": [0, 22], "size": [184, 184]},
-                                 "components": [{"type": "Image", "sprite": "ui/selection_ring.png", "raycastTarget": False}]}]},
+                                 "components": [{"type": "Image", "sprite": "ui/selection_ring.png", "raycastTarget": False}],
+                                 # Heard as it shows; gone after a little over a second.
+                                 "children": [{"name": "Wrong", "id": "wrong", "active": False,
+                                               "rect": {"anchor": [1, 1], "anchored": [-24, -24], "size": [100, 100]},
+                                               "components": [
+                                                   {"type": "Image", "sprite": "ui/tick_red.png", "raycastTarget": False},
+                                                   {"type": "AudioSource", "clip": "effects/wrong.ogg", "playOnAwake": True},
+                                                   {"type": NC + "CallbackDelay", "time": 1.2,
+                                                    "Event": [call(".", None, "SetActive", False)]}]}]}]},
                   *cells]},
              {"name": "CoverTop", "rect": {"anchor": [0, 1], "pivot": [0, 1], "anchored": [0, 0], "size": [430, -grid_top]},
               "components": [{"type": "Image", "color": "#FFF8EC", "raycastTarget": False}]},

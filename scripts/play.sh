@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game from a build folder: in a window where there is a display. Without one, plays
-# every scene of the scene list headless for a few seconds and writes screenshots of each.
+# every screen of the game's map (the scene list, assets/scenes/index.json; the demo screens have
+# a list of their own) headless for a few seconds and writes screenshots of each.
 set -euo pipefail
 build=${1:-build/default}
 shift || true
@@ -10,7 +11,7 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
 fi
 shots="$build/screenshots"
 rm -rf "$shots"
-echo "No display found: playing each scene headless for 4 seconds of game time."
+echo "No display found: playing each screen of the map headless for 4 seconds of game time."
 root=$(cd "$(dirname "$0")/.." && pwd)
 for scene in $(grep -o '"name": *"[^"]*"' "$root/assets/scenes/index.json" | cut -d'"' -f4); do
     "$exe" --headless --scene "$scene" --seconds 4 --every 1 --screenshots "$shots/$scene" "$@"

@@ -17,6 +17,7 @@ bool SceneManager::LoadSceneList(const std::string& assetPath) {
     auto list = SceneReader::ReadSceneList(world, assetPath, world.GetDiagnostics());
     if (!list) return false;
     sceneList = std::move(*list);
+    sceneListPath = assetPath;
     return true;
 }
 
@@ -79,8 +80,8 @@ void SceneManager::ProcessDue() {
 Scene* SceneManager::Load(std::string_view name, LoadSceneMode mode) {
     const SceneListEntry* entry = FindInList(name);
     if (!entry) {
-        world.GetDiagnostics().Add({"scenes/index.json", "", "", "",
-                                    Str("no scene named '", name, "' in the scene list")});
+        world.GetDiagnostics().Add(
+            {sceneListPath, "", "", "", Str("no scene named '", name, "' in the scene list")});
         return nullptr;
     }
     const SceneListEntry chosen = *entry;

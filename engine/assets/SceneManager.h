@@ -81,6 +81,7 @@ private:
 
     World& world;
     std::vector<SceneListEntry> sceneList;
+    std::string sceneListPath = "scenes/index.json";
     std::vector<Pending> pending;
     ThreadPriority priority = ThreadPriority::Normal;
     std::vector<std::function<void(const Scene&)>> loadedListeners;

@@ -13,7 +13,7 @@ void GameEvent::Raise() {
 
 void GameEvent::RaiseValue(std::string text) {
     if (eventName.empty()) {
-        faults.Report(*this, "Tumbalo::NewClass::GameEvent", "eventName",
+        faults.Report(*this, "eventName",
                       "a game event needs a name; none is given, so nothing is raised");
         return;
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/SceneComponent.h"
-#include "game/minigames/DataFaults.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 template <class T>

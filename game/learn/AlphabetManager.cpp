@@ -45,10 +45,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 }  // namespace
 
-void AlphabetManager::Warn(std::string_view problem) const {
-    engine::Log::Warning(engine::Str("AlphabetManager '", GetSceneObject().Path(), "': ", problem));
-}
-
 template <class T>
 void AlphabetManager::SetActiveAll(const std::vector<engine::Ref<T>>& components, bool value) {
     for (const engine::Ref<T>& component : components)
@@ -76,7 +72,8 @@ void AlphabetManager::OnDisable() {
 void AlphabetManager::SelectedOption(engine::Ref<ButtonOption> button) {
     ButtonOption* letter = button.Get();
     if (!letter) {
-        Warn("SelectedOption needs a letter button and was given none; nothing changes");
+        faults.Report(*this,
+                      "SelectedOption needs a letter button and was given none; nothing changes");
         return;
     }
     if (ButtonOption* previous = selectedButton.Get()) {
@@ -90,8 +87,8 @@ void AlphabetManager::SelectedOption(engine::Ref<ButtonOption> button) {
         filler->SetSelected(true);
         filler->LoadObject();
     } else {
-        Warn(engine::Str("every letter button needs a translateMe; '", letter->word,
-                         "' has none, so no words are loaded"));
+        faults.Report(*this, engine::Str("every letter button needs a translateMe; '", letter->word,
+                                         "' has none, so no words are loaded"));
     }
     UpdateSyllabes(button);
 }
@@ -112,18 +109,20 @@ void AlphabetManager::UpdateSyllabes(engine::Ref<ButtonOption> button) {
     if (letter->syllableGroup.empty()) return;
     const auto language = static_cast<std::size_t>(languageIndex);
     if (language >= letter->syllableGroup.size()) {
-        Warn(engine::Str("the syllables of '", letter->word, "' have no list for language ",
-                         static_cast<int>(languageIndex), " (", letter->syllableGroup.size(),
-                         " in syllableGroup); none are shown"));
+        faults.Report(
+            *this, engine::Str("the syllables of '", letter->word, "' have no list for language ",
+                               static_cast<int>(languageIndex), " (", letter->syllableGroup.size(),
+                               " in syllableGroup); none are shown"));
         return;
     }
     const TitleDataArray* group = letter->syllableGroup[language].Get();
     if (!group) return;
     const auto& titles = group->Titles();
     if (titles.size() > syllablesButtons.size())
-        Warn(engine::Str("'", letter->word, "' has ", titles.size(),
-                         " syllables but there are only ", syllablesButtons.size(),
-                         " syllable buttons; the first ", syllablesButtons.size(), " are shown"));
+        faults.Report(*this, engine::Str("'", letter->word, "' has ", titles.size(),
+                                         " syllables but there are only ", syllablesButtons.size(),
+                                         " syllable buttons; the first ", syllablesButtons.size(),
+                                         " are shown"));
     for (std::size_t i = 0; i < std::min(titles.size(), syllablesButtons.size()); ++i) {
         SyllablesButton* b = syllablesButtons[i].Get();
         const TitleData* title = titles[i].Get();
@@ -162,9 +161,10 @@ void AlphabetManager::SyllablesOption() {
 bool AlphabetManager::MoveVowel(std::string_view vowel, std::size_t position) {
     if (WordOf(selectedButton) != vowel) return false;
     if (position >= unselectedButtons.size()) {
-        Warn(engine::Str("syllables mode moves '", vowel, "' to unselectedButtons[", position,
-                         "], but the list holds ", unselectedButtons.size(),
-                         " buttons; the selection stays"));
+        faults.Report(
+            *this, engine::Str("syllables mode moves '", vowel, "' to unselectedButtons[", position,
+                               "], but the list holds ", unselectedButtons.size(),
+                               " buttons; the selection stays"));
         return false;
     }
     SelectedOption(unselectedButtons[position]);
@@ -223,8 +223,9 @@ engine::FrameTask AlphabetManager::ShowTiles() {
     co_await engine::WaitForSeconds(kTilesAfterHiding);
     const std::size_t shown = std::min(static_cast<std::size_t>(size), sceneObjects.size());
     if (shown < static_cast<std::size_t>(size))
-        Warn(engine::Str("'", WordOf(selectedButton), "' has ", size, " words but there are only ",
-                         sceneObjects.size(), " word tiles; ", shown, " are shown"));
+        faults.Report(*this, engine::Str("'", WordOf(selectedButton), "' has ", size,
+                                         " words but there are only ", sceneObjects.size(),
+                                         " word tiles; ", shown, " are shown"));
     for (std::size_t i = 0; i < shown; ++i) {
         if (SceneObject* t = sceneObjects[i].Get()) t->GetSceneObject().SetActive(true);
         co_await engine::WaitForEndOfFrame();

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneComponent.h"
 #include "engine/tasks/FrameTask.h"
 #include "engine/ui/ColorBlock.h"
+#include "game/core/DataFaults.h"
 #include "game/core/Language.h"
 
 namespace engine {
@@ -109,9 +110,9 @@ private:
     // In syllables mode a selected vowel moves to the consonant after it; true when it moved.
     bool MoveVowel(std::string_view vowel, std::size_t position);
     engine::FrameTask ShowTiles();
-    void Warn(std::string_view problem) const;
 
     engine::TaskHandle display;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::Learn::Alphabet

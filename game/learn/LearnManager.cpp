@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/RectTransform.h"
@@ -39,10 +38,6 @@ int ThingsOf(const Filler& filler) {
 
 }  // namespace
 
-void LearnManager::Warn(std::string_view problem) const {
-    engine::Log::Warning(engine::Str("LearnManager '", GetSceneObject().Path(), "': ", problem));
-}
-
 void LearnManager::Awake() {
     engine::SceneObject* grid = gridLayout.Get();
     gridLayoutEventTriggers = grid ? grid->GetComponent<CallbackNameList>() : nullptr;
@@ -72,7 +67,8 @@ void LearnManager::OnDisable() {
 void LearnManager::SelectedOption(engine::Ref<ButtonOption> option) {
     ButtonOption* chosen = option.Get();
     if (!chosen) {
-        Warn("SelectedOption needs an option button and was given none; nothing changes");
+        faults.Report(*this,
+                      "SelectedOption needs an option button and was given none; nothing changes");
         return;
     }
     for (const engine::Ref<ButtonOption>& other : unselectedButtons) {
@@ -96,9 +92,11 @@ void LearnManager::SelectedOption(engine::Ref<ButtonOption> option) {
 void LearnManager::SelectedOptionIndex(int index) {
     if (unselectedButtons.empty()) return;
     if (index < 0 || static_cast<std::size_t>(index) >= unselectedButtons.size()) {
-        Warn(engine::Str("SelectedOptionIndex(", index,
-                         ") needs an option button at that position; unselectedButtons holds ",
-                         unselectedButtons.size(), "; nothing changes"));
+        faults.Report(
+            *this,
+            engine::Str("SelectedOptionIndex(", index,
+                        ") needs an option button at that position; unselectedButtons holds ",
+                        unselectedButtons.size(), "; nothing changes"));
         return;
     }
     ButtonOption* chosen = unselectedButtons[static_cast<std::size_t>(index)].Get();
@@ -109,7 +107,8 @@ void LearnManager::SelectedOptionIndex(int index) {
         b->MarkFillers(false);
     }
     if (!chosen) {
-        Warn(engine::Str("unselectedButtons[", index, "] is empty; no option is marked"));
+        faults.Report(*this,
+                      engine::Str("unselectedButtons[", index, "] is empty; no option is marked"));
         return;
     }
     chosen->Paint(colorSelected, selectedButtonColor);
@@ -146,8 +145,9 @@ void LearnManager::DisplayObjects() {
     const std::size_t shown =
         std::min(static_cast<std::size_t>(std::max(size, 0)), sceneObjects.size());
     if (shown < static_cast<std::size_t>(std::max(size, 0)))
-        Warn(engine::Str("option '", option->word, "' has ", size, " things but there are only ",
-                         sceneObjects.size(), " tiles; ", shown, " are shown"));
+        faults.Report(*this, engine::Str("option '", option->word, "' has ", size,
+                                         " things but there are only ", sceneObjects.size(),
+                                         " tiles; ", shown, " are shown"));
     for (std::size_t i = 0; i < shown; ++i)
         Show(sceneObjects[i], true);
 }
@@ -156,9 +156,10 @@ void LearnManager::UpdateObjectsNumbers(int n) {
     const std::size_t tiles = sceneObjects.size();
     if (n > 0 &&
         (static_cast<std::size_t>(n) > tiles || static_cast<std::size_t>(n) > sizeData.size())) {
-        Warn(engine::Str("UpdateObjectsNumbers(", n, ") needs at least ", n, " tiles and ", n,
-                         " entries of sizeData; there are ", tiles, " tiles and ", sizeData.size(),
-                         " entries; nothing changes"));
+        faults.Report(
+            *this, engine::Str("UpdateObjectsNumbers(", n, ") needs at least ", n, " tiles and ", n,
+                               " entries of sizeData; there are ", tiles, " tiles and ",
+                               sizeData.size(), " entries; nothing changes"));
         return;
     }
     const std::size_t first = static_cast<std::size_t>(std::max(n, 0));
@@ -182,9 +183,11 @@ void LearnManager::InitializeScreenSize() {
 void LearnManager::SizeFirstThree(const engine::Ref<engine::Transform> (&sizes)[3],
                                   const char* step) {
     if (sceneObjectsScaleAnimations.size() < 3) {
-        Warn(engine::Str(
-            step, ": the sizes screen needs 3 entries in sceneObjectsScaleAnimations; it has ",
-            sceneObjectsScaleAnimations.size(), "; no tile is sized"));
+        faults.Report(
+            *this,
+            engine::Str(
+                step, ": the sizes screen needs 3 entries in sceneObjectsScaleAnimations; it has ",
+                sceneObjectsScaleAnimations.size(), "; no tile is sized"));
         return;
     }
     for (std::size_t i = 0; i < 3; ++i)

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/ui/ColorBlock.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class RectTransform;
@@ -89,7 +90,8 @@ private:
     // Gives the first three tiles the given sizes, when the list has three scale animators.
     void SizeFirstThree(const engine::Ref<engine::Transform> (&sizes)[3], const char* step);
     ScaleAnimation* TileScale(std::size_t tile) const;
-    void Warn(std::string_view problem) const;
+
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::Learn

@@ -4,7 +4,6 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/RectTransform.h"
@@ -12,10 +11,6 @@
 #include "engine/ui/Text.h"
 
 namespace Tumbalo::NewClass::Learn::Alphabet {
-
-void SyllablesButton::Warn(std::string_view problem) const {
-    engine::Log::Warning(engine::Str("SyllablesButton '", GetSceneObject().Path(), "': ", problem));
-}
 
 void SyllablesButton::Awake() {
     rectTransform = GetSceneObject().GetRectTransform();
@@ -25,13 +20,13 @@ void SyllablesButton::SetupButton(std::string text, engine::Ref<engine::AudioCli
     if (engine::Text* label = syllableText.Get())
         label->SetText(std::move(text));
     else
-        Warn("syllableText is not assigned; the syllable is not written");
+        faults.Report(*this, "syllableText is not assigned; the syllable is not written");
     syllableAudioClip = audio;
 }
 
 void SyllablesButton::PlaySound() {
     engine::AudioSource* voice = audioVoice.Get();
-    if (!voice) return Warn("audioVoice is not assigned; the syllable is not said");
+    if (!voice) return faults.Report(*this, "audioVoice is not assigned; the syllable is not said");
     voice->SetClip(syllableAudioClip);
     voice->Play();
 }
@@ -43,7 +38,7 @@ void SyllablesButton::SetSize(engine::Vector2 size) {
     if (engine::RectTransform* rect = rectTransform.Get())
         rect->SetSizeDelta(size);
     else
-        Warn("has no rectangle to size");
+        faults.Report(*this, "has no rectangle to size");
 }
 
 void SyllablesButton::Describe(engine::TypeBuilder<SyllablesButton>& t) {

@@ -5,6 +5,7 @@
 #include "engine/base/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class AudioClip;
@@ -39,7 +40,7 @@ protected:
     void Awake() override;
 
 private:
-    void Warn(std::string_view problem) const;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::Learn::Alphabet

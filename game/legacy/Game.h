@@ -15,7 +15,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/tasks/FrameTask.h"
-#include "game/legacy/DataWarnings.h"
+#include "game/core/DataFaults.h"
 #include "game/legacy/GameState.h"
 #include "game/legacy/Language.h"
 #include "game/legacy/MiniGames.h"
@@ -226,7 +226,7 @@ private:
 
     engine::FrameTask Entrance();
     SceneObjects* Tile(int index) const;
-    void Report(std::string_view problem) { warnings.Report(*this, problem); }
+    void Report(std::string_view problem) { faults.Report(*this, std::string(problem)); }
     // Setters of the static switches for scene data, which sets properties on an instance.
     void AssignSounds(bool value) { sounds = value; }
     void AssignMusic(bool value) { music = value; }
@@ -236,7 +236,7 @@ private:
 
     engine::TaskHandle entrance;
     engine::TaskHandle titleVoice;
-    DataWarnings warnings;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::OldClass

@@ -13,9 +13,9 @@ void TranslateMe::ChangeLanguage() {
     if (!game) return;
     const auto index = static_cast<std::size_t>(game->language);
     if (index >= tittleString.size()) {
-        warnings.Report(*this, engine::Str("tittleString has ", tittleString.size(),
-                                           " texts, needs one per language (", index + 1,
-                                           "); the label keeps its text"));
+        faults.Report(*this, engine::Str("tittleString has ", tittleString.size(),
+                                         " texts, needs one per language (", index + 1,
+                                         "); the label keeps its text"));
         return;
     }
     if (engine::Text* label = tittleButton.Get()) label->SetText(tittleString[index]);

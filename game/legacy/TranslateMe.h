@@ -5,7 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
-#include "game/legacy/DataWarnings.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class Text;
@@ -27,7 +27,7 @@ public:
     static void Describe(engine::TypeBuilder<TranslateMe>& t);
 
 private:
-    DataWarnings warnings;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::OldClass

@@ -119,12 +119,12 @@ void PracticeSetupMiniGame::WriteTitle(int language) {
     if (engine::Text* title = titleChooseText.Get())
         title->SetText(std::move(question));
     else
-        Warn("titleChooseText is not assigned; the question is not shown");
+        faults.Report(*this, "titleChooseText is not assigned; the question is not shown");
 }
 
 void PracticeSetupMiniGame::SayQuestion() {
     if (!voiceAudio) {
-        Warn("voiceAudio is not assigned; the question is not said");
+        faults.Report(*this, "voiceAudio is not assigned; the question is not said");
         return;
     }
     const bool object = menuOptions == Options::Colors || menuOptions == Options::Sizes;
@@ -267,7 +267,8 @@ void PracticeSetupMiniGame::Fill(int i, const engine::Ref<SceneObjectData>& thin
     if (engine::Image* image = tile.Image().Get())
         image->SetSprite(thing->Image());
     else
-        Warn(engine::Str("tile '", tile.GetSceneObject().Path(), "' has no image for its picture"));
+        faults.Report(*this, engine::Str("tile '", tile.GetSceneObject().Path(),
+                                         "' has no image for its picture"));
     tile.SetCorrectAnswer(correct);
     dealt[static_cast<std::size_t>(i)].thing = thing;
 }
@@ -276,15 +277,16 @@ void PracticeSetupMiniGame::WriteWord(SceneObject& tile, const SceneObjectData& 
     if (engine::Text* label = tile.TextMesh().Get())
         label->SetText(thing.Text());
     else
-        Warn(engine::Str("tile '", tile.GetSceneObject().Path(), "' has no textMesh for its word"));
+        faults.Report(*this, engine::Str("tile '", tile.GetSceneObject().Path(),
+                                         "' has no textMesh for its word"));
 }
 
 void PracticeSetupMiniGame::Scale(SceneObject& tile, const engine::Ref<Vector3Data>& scale,
                                   bool animate) const {
     ScaleAnimation* scaler = tile.GetComponent<ScaleAnimation>();
     if (!scaler) {
-        Warn(engine::Str("tile '", tile.GetSceneObject().Path(),
-                         "' has no ScaleAnimation; its scale is left as it is"));
+        faults.Report(*this, engine::Str("tile '", tile.GetSceneObject().Path(),
+                                         "' has no ScaleAnimation; its scale is left as it is"));
         return;
     }
     if (animate)
@@ -295,7 +297,7 @@ void PracticeSetupMiniGame::Scale(SceneObject& tile, const engine::Ref<Vector3Da
 
 void PracticeSetupMiniGame::ScaleDownIncorrect(engine::Ref<Vector3Data> sizeValueDown) {
     if (!sizeValueDown) {
-        Warn("ScaleDownIncorrect was given no scale; no tile is scaled");
+        faults.Report(*this, "ScaleDownIncorrect was given no scale; no tile is scaled");
         return;
     }
     for (const engine::Ref<SceneObject>& tile : sceneObjects)

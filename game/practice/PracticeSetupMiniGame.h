@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/tasks/FrameTask.h"
+#include "game/core/DataFaults.h"
 #include "game/practice/Options.h"
 
 namespace engine {
@@ -146,7 +147,6 @@ private:
     std::string TitlesProblem(int language) const;
     std::string AnswersProblem(int language, int answers) const;
     void Report(const std::string& problem) const;
-    void Warn(const std::string& problem) const;
 
     const TitleData* Template(int language) const;
     const Refs<TitleData>* AnswerNames(int language) const;
@@ -159,6 +159,7 @@ private:
     std::vector<Dealt> dealt;
     // The language of the question on show; -1 while none is.
     int askedLanguage = -1;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass

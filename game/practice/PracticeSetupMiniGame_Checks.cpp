@@ -3,7 +3,6 @@
 
 #include <cstddef>
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "game/content/SceneObjectDataArray.h"
@@ -255,12 +254,7 @@ std::string PracticeSetupMiniGame::AnswersProblem(int language, int answers) con
 }
 
 void PracticeSetupMiniGame::Report(const std::string& problem) const {
-    Warn("the question is not asked: " + problem);
-}
-
-void PracticeSetupMiniGame::Warn(const std::string& problem) const {
-    engine::Log::Warning(engine::Str("Tumbalo::NewClass::PracticeSetupMiniGame on '",
-                                     GetSceneObject().Path(), "': ", problem));
+    faults.Report(*this, "the question is not asked: " + problem);
 }
 
 }  // namespace Tumbalo::NewClass

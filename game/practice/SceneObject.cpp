@@ -2,7 +2,6 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -63,9 +62,7 @@ void SceneObject::PlayObjectSound() {
 void SceneObject::PlayOnVoice(const engine::Ref<engine::AudioClip>& clip) {
     engine::AudioSource* voice = audioVoice.Get();
     if (!voice) {
-        engine::Log::Warning(engine::Str("Tumbalo::NewClass::SceneObject on '",
-                                         GetSceneObject().Path(),
-                                         "': audioVoice is not assigned; the tile plays nothing"));
+        faults.Report(*this, "audioVoice is not assigned; the tile plays nothing");
         return;
     }
     voice->SetClip(clip);

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/tasks/FrameTask.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class AudioClip;
@@ -78,6 +79,8 @@ private:
     engine::FrameTask WinParticle();
     void StartWinParticle();
     void PlayOnVoice(const engine::Ref<engine::AudioClip>& clip);
+
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass

@@ -17,6 +17,8 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Every scene list is read as a list (the game's and the demos'), every other file as a scene or
+// a template.
 TEST(CheckCommandTest, PrintsOneLinePerProblemOfEveryFileUnderScenesAndTemplates) {
     TestWorld t{{FixturesDir() / "app/fixtures/broken"}};
     std::ostringstream out;
@@ -32,8 +34,9 @@ TEST(CheckCommandTest, PrintsOneLinePerProblemOfEveryFileUnderScenesAndTemplates
                   "scenes/refs.json: /Holder: Test::Holder.object: no object with id 'nobody' in "
                   "scenes/refs.json",
                   "templates/bad.json: /Bad: Test::Probe.colour: unknown field",
+                  "scenes/demo/index.json: scenes[0]: no scene file 'scenes/demo/gone.json'",
               }));
-    EXPECT_EQ(problems, 6);
+    EXPECT_EQ(problems, 7);
 }
 
 // The executable itself, as CI and a reviewer run it.

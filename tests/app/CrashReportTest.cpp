@@ -36,10 +36,11 @@ class CrashReportTest : public ::testing::TestWithParam<CrashCase> {};
 TEST_P(CrashReportTest, TheProcessDiesAndReportsTheCauseBuildSceneLastTraceLinesAndStack) {
     const CrashCase& c = GetParam();
     const auto folder = TestFolder();
-    const pid_t child = SpawnTumbalo(
-        {"--headless", "--scene", "Showcase", "--seconds", "3", "--trace",
-         (folder / "trace.jsonl").string(), "--crash-report", (folder / "crash.txt").string()},
-        {std::string("TUMBALO_TEST_CRASH=") + c.how}, folder / "stderr.txt");
+    const pid_t child =
+        SpawnTumbalo({"--headless", "--scene-list", "scenes/demo/index.json", "--scene", "Showcase",
+                      "--seconds", "3", "--trace", (folder / "trace.jsonl").string(),
+                      "--crash-report", (folder / "crash.txt").string()},
+                     {std::string("TUMBALO_TEST_CRASH=") + c.how}, folder / "stderr.txt");
     ASSERT_GT(child, 0);
     const int status = WaitFor(child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
@@ -82,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CrashReportTest, ARunThatEndsWellLeavesNoReportFile) {
     const auto folder = TestFolder();
-    const pid_t child = SpawnTumbalo({"--headless", "--scene", "Showcase", "--seconds", "0.5",
-                                      "--crash-report", (folder / "crash.txt").string()},
-                                     {}, folder / "stderr.txt");
+    const pid_t child =
+        SpawnTumbalo({"--headless", "--scene-list", "scenes/demo/index.json", "--scene", "Showcase",
+                      "--seconds", "0.5", "--crash-report", (folder / "crash.txt").string()},
+                     {}, folder / "stderr.txt");
     ASSERT_GT(child, 0);
     const int status = WaitFor(child);
     ASSERT_TRUE(WIFEXITED(status));

@@ -19,7 +19,9 @@ protected:
     int Run(const std::string& arguments) {
         output.clear();
         const std::string command =
-            std::string(TUMBALO_EXECUTABLE) + " --headless --scene Showcase " + arguments + " 2>&1";
+            std::string(TUMBALO_EXECUTABLE) +
+            " --headless --scene-list scenes/demo/index.json --scene Showcase " + arguments +
+            " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
         char buffer[512];

@@ -31,7 +31,8 @@ std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
 TEST(ReplayTest, AScriptedTapReachesTheButtonAndTheTraceListsTheClipsItStarted) {
     const auto dir = TestFolder();
     const auto script = FixturesDir() / "app/fixtures/replay/tap-showcase-button.json";
-    ASSERT_EQ(RunTumbalo("--headless --scene Showcase --seconds 1.5 --every 1 --screenshots " +
+    ASSERT_EQ(RunTumbalo("--headless --scene-list scenes/demo/index.json --scene Showcase "
+                         "--seconds 1.5 --every 1 --screenshots " +
                          dir.string() + " --input " + script.string() + " --trace " +
                          (dir / "trace.jsonl").string()),
               0);

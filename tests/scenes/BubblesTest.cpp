@@ -1,11 +1,10 @@
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/scenes/HeadlessRun.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace test {
 namespace {
@@ -15,32 +14,27 @@ using nlohmann::json;
 // Where the five bubbles rest, in reference-screen pixels from the top left.
 constexpr int kRestX[] = {320, 640, 960, 1280, 1600};
 constexpr int kRestY[] = {510, 610, 490, 590, 520};
-constexpr int kToggle[] = {1787, 133};
+constexpr Point kToggle{1787, 133};
 
 // A child tapping around the five resting places, one after another.
-json TapsAroundTheBubbles(double from, double to) {
-    json taps = json::array();
+Script TapsAroundTheBubbles(double from, double to) {
+    Script taps;
     int k = 0;
     for (double t = from; t < to; t += 0.12, ++k)
-        taps.push_back({{"at", t}, {"tap", {kRestX[k % 5], kRestY[k % 5]}}});
+        taps.Tap(t, {kRestX[k % 5], kRestY[k % 5]});
     return taps;
-}
-
-json ReadRecord(const std::string& path) {
-    std::ifstream in(std::string(TUMBALO_PACK_DIR) + "/" + path);
-    return json::parse(in, nullptr, true, true);
 }
 
 // The clip of the walk's first item: the first syllable or picture of the first group.
 std::string FirstClip(const std::string& scene, const std::string& lang) {
     if (scene == "BubblesSyllables") {
-        const json groups = ReadRecord("content/syllables/" + lang + "/all.json");
-        const json group = ReadRecord(groups["titlesArrayX2"][0]);
-        return ReadRecord(group["titles"][0])["audio"];
+        const json groups = PackRecord("content/syllables/" + lang + "/all.json");
+        const json group = PackRecord(groups["titlesArrayX2"][0]);
+        return PackRecord(group["titles"][0])["audio"];
     }
-    const json groups = ReadRecord("content/letters/" + lang + "/alphabet.json");
-    const json group = ReadRecord(groups["sceneObjectsDataArrayX2"][0]);
-    return ReadRecord(group["sceneObjectsData"][0])["audioName"];
+    const json groups = PackRecord("content/letters/" + lang + "/alphabet.json");
+    const json group = PackRecord(groups["sceneObjectsDataArrayX2"][0]);
+    return PackRecord(group["sceneObjectsData"][0])["audioName"];
 }
 
 bool IsBannerYellow(const Rgb& p) {
@@ -105,8 +99,8 @@ TEST_P(BubblesPlayed, FifteenPopsWinACelebrationAndANewGameFollowsByItself) {
     EXPECT_EQ(wonEvents[0]["frame"], cheers[0]["frame"]);
 
     // The banner is on the screen during the celebration and gone before it.
-    EXPECT_FALSE(IsBannerYellow(PixelAt(run.ScreenshotAt(won - 1.0), 960, 565)));
-    EXPECT_TRUE(IsBannerYellow(PixelAt(run.ScreenshotAt(cheered + 1.0), 960, 565)));
+    EXPECT_FALSE(IsBannerYellow(run.ScreenshotAt(won - 1.0).At(960, 565)));
+    EXPECT_TRUE(IsBannerYellow(run.ScreenshotAt(cheered + 1.0).At(960, 565)));
 
     // A new game by itself: 2.6 s of celebration, the first bubble 1.8 s after the reset, and
     // the child pops it as it rises.
@@ -124,9 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.lang; });
 
 TEST(BubblesLanguage, TheLanguageButtonSwitchesTheInstructionAndEveryBubbleAtOnce) {
-    json taps = json::array({{{"at", 3.0}, {"tap", {kToggle[0], kToggle[1]}}}});
-    for (const json& tap : TapsAroundTheBubbles(6.0, 14.0))
-        taps.push_back(tap);
+    const Script taps = Script().Tap(3.0, kToggle).Then(TapsAroundTheBubbles(6.0, 14.0));
     const HeadlessRun run =
         RunHeadless("--scene BubblesSyllables --lang es --seed 1 --seconds 14", taps);
     ASSERT_EQ(run.status, 0) << run.folder;

@@ -18,20 +18,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/legacy/Game.h"
-#include "tests/scenes/HeadlessRun.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
 namespace {
 
 using nlohmann::json;
-using Lines = std::vector<std::string>;
 namespace oc = Tumbalo::OldClass;
 
 // Where things stand on the quiz's screens, in reference-screen pixels from the top left.
-struct Point {
-    int x, y;
-};
 constexpr Point kVowels{500, 480}, kNumbers{960, 480}, kColours{1420, 480}, kSizes{730, 810},
     kShapes{1190, 810};
 constexpr Point kTiles[] = {{510, 700}, {960, 700}, {1410, 700}};
@@ -106,9 +102,9 @@ class ClassicQuizRound : public ::testing::TestWithParam<RoundCase> {};
 // one, whose word is what the title asked; the next question comes by itself.
 TEST_P(ClassicQuizRound, AChildPlaysARoundOfTheKindFromTheMenu) {
     const RoundCase& c = GetParam();
-    json taps = json::array({{{"at", 4.0}, {"tap", {c.card.x, c.card.y}}}});
+    Script taps = Script().Tap(4.0, c.card);
     for (int i = 0; i < 3; ++i)
-        taps.push_back({{"at", 11.0 + 1.2 * i}, {"tap", {kTiles[i].x, kTiles[i].y}}});
+        taps.Tap(11.0 + 1.2 * i, kTiles[i]);
     const HeadlessRun run = RunHeadless(
         std::string("--scene ClassicQuiz --seed 21 --seconds 21 --every 5 --lang ") + c.lang, taps);
     ASSERT_EQ(run.status, 0);
@@ -154,8 +150,8 @@ TEST_P(ClassicQuizRound, AChildPlaysARoundOfTheKindFromTheMenu) {
     EXPECT_NEAR(voice[next].time - tiles.back().time, 2.6 + 0.1 + 2.3 + 0.5, 0.1);
 
     // On screen: the tiles are out of sight while the rocket flies, then in.
-    const Rgb flying = PixelAt(run.ScreenshotAt(5.0), kTileTop.x, kTileTop.y);
-    const Rgb in = PixelAt(run.ScreenshotAt(10.0), kTileTop.x, kTileTop.y);
+    const Rgb flying = run.ScreenshotAt(5.0).At(kTileTop);
+    const Rgb in = run.ScreenshotAt(10.0).At(kTileTop);
     EXPECT_LT(flying.r + flying.g + flying.b, 3 * 200);
     EXPECT_GT(in.r + in.g + in.b, 3 * 240);
     for (const json& line : run.Events("log"))
@@ -182,7 +178,8 @@ protected:
         ASSERT_EQ(t.DiagnosticLines(), Lines{});
     }
     void Tap(Point p) {
-        t.world.GetService<engine::Input>().Tap({static_cast<float>(p.x), 1080.0f - p.y});
+        t.world.GetService<engine::Input>().Tap(
+            {static_cast<float>(p.x), static_cast<float>(1080 - p.y)});
         t.Step();
     }
     engine::SceneObject& At(const std::string& path) {

@@ -3,10 +3,6 @@
 // then the real executable runs headless with those taps and is read back through its trace and
 // its screenshots.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -25,32 +22,21 @@
 #include "game/core/Game.h"
 #include "game/minigames/colouring/DrawElement.h"
 #include "game/minigames/colouring/DrawGroup.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TestWorld.h"
-#include "tools/baker/Raster.h"
 
 namespace test {
 namespace {
 
 using engine::Vector2;
 using Json = nlohmann::json;
-using Lines = std::vector<std::string>;
 using Tumbalo::NewClass::ColorMiniGame::DrawElement;
 using Tumbalo::NewClass::ColorMiniGame::DrawGroup;
-namespace fs = std::filesystem;
 
 // The palette's order (assets/content/colours.json) and its scroll: four colours show at once,
 // one arrow press moves the column by one.
 const Lines kPalette = {"rojo", "azul", "amarillo", "verde", "naranja", "morado", "rosa", "marrón"};
 constexpr Vector2 kUp{332, 328}, kDown{332, 962};  // the arrows' middles, from the top left
-
-fs::path RunDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    const std::string build = std::to_string(std::hash<std::string>{}(TUMBALO_PACK_DIR));
-    return fs::path(::testing::TempDir()) / ("tumbalo-" + build) / name;
-}
 
 struct Region {
     std::string name, colour;
@@ -118,11 +104,11 @@ protected:
 
 // Taps that paint every region: each colour picked once (scrolling the palette to it), then
 // every region of that colour; a tap every 0.4 s. Returns the time after the last tap.
-struct Script {
-    Json actions = Json::array();
+struct Painting {
+    Script taps;
     int scroll = 0;
 
-    void Tap(double at, Vector2 p) { actions.push_back({{"at", at}, {"tap", {p.x, p.y}}}); }
+    void Tap(double at, Vector2 p) { taps.Tap(at, {p.x, p.y}); }
     double Paint(double at, const std::vector<Region>& regions,
                  const std::function<Vector2(std::size_t)>& button) {
         Lines done;
@@ -146,141 +132,108 @@ struct Script {
     }
 };
 
-struct Played {
-    fs::path dir;
-    std::vector<Json> trace;
+// The clips started whose names start with `prefix`, and when each started.
+Lines Clips(const HeadlessRun& run, const std::string& prefix) {
+    Lines clips;
+    for (const Json& line : run.Started(prefix))
+        clips.push_back(line["clip"].get<std::string>());
+    return clips;
+}
+std::vector<double> Starts(const HeadlessRun& run, const std::string& prefix) {
+    std::vector<double> times;
+    for (const Json& line : run.Started(prefix))
+        times.push_back(line["time"].get<double>());
+    return times;
+}
+// The pixel at a point of the screenshot taken at `second`.
+Rgb Pixel(const HeadlessRun& run, int second, Vector2 at) {
+    return run.ScreenshotAt(second).At(static_cast<int>(at.x), static_cast<int>(at.y));
+}
 
-    Lines Clips(const std::string& prefix) const {
-        Lines clips;
-        for (const Json& line : trace)
-            if (line["event"] == "clip_started" &&
-                line["clip"].get<std::string>().rfind(prefix, 0) == 0)
-                clips.push_back(line["clip"].get<std::string>());
-        return clips;
-    }
-    // When each clip starting with `prefix` started.
-    std::vector<double> Starts(const std::string& prefix) const {
-        std::vector<double> times;
-        for (const Json& line : trace)
-            if (line["event"] == "clip_started" &&
-                line["clip"].get<std::string>().rfind(prefix, 0) == 0)
-                times.push_back(line["time"].get<double>());
-        return times;
-    }
-    double FirstStart(const std::string& clip) const {
-        for (const Json& line : trace)
-            if (line["event"] == "clip_started" && line["clip"] == clip)
-                return line["time"].get<double>();
-        return -1;
-    }
-    Lines Loaded() const {
-        Lines scenes;
-        for (const Json& line : trace)
-            if (line["event"] == "scene_loaded") scenes.push_back(line["scene"].get<std::string>());
-        return scenes;
-    }
-    Lines Warnings() const {
-        Lines warnings;
-        for (const Json& line : trace)
-            if ((line["event"] == "log" && line["level"] != "debug") ||
-                line["event"] == "diagnostic")
-                warnings.push_back(line["text"].get<std::string>());
-        return warnings;
-    }
-    // The pixel at a point of the screenshot taken at `second`.
-    std::array<int, 3> Pixel(int second, Vector2 at) const {
-        char name[64];
-        std::snprintf(name, sizeof name, "shot-%04d-t%04d.00.png", second, second);
-        std::ifstream in(dir / name, std::ios::binary);
-        const auto shot = tumbalo::baker::DecodePng({std::istreambuf_iterator<char>(in), {}});
-        const uint8_t* p = &shot.rgba[(static_cast<std::size_t>(at.y) * shot.width +
-                                       static_cast<std::size_t>(at.x)) *
-                                      4];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Played Play(const char* lang, double seconds, const Json& actions,
-            const char* scene = "Colouring") {
-    Played run{RunDir(), {}};
-    fs::remove_all(run.dir);
-    fs::create_directories(run.dir);
-    std::ofstream(run.dir / "input.json") << Json{{"actions", actions}}.dump();
-    const std::string command = std::string(TUMBALO_EXECUTABLE) + " --headless --scene " + scene +
-                                " --lang " + lang + " --seconds " + std::to_string(seconds) +
-                                " --every 1 --screenshots " + run.dir.string() + " --input " +
-                                (run.dir / "input.json").string() + " --trace " +
-                                (run.dir / "trace.jsonl").string() + " 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(run.dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);)
-        run.trace.push_back(Json::parse(line));
+HeadlessRun Play(const char* lang, double seconds, const Script& taps,
+                 const char* scene = "Colouring") {
+    HeadlessRun run = RunHeadless(std::string("--scene ") + scene + " --lang " + lang +
+                                      " --seconds " + std::to_string(seconds) + " --every 1",
+                                  taps);
+    EXPECT_EQ(run.status, 0) << run.folder;
     return run;
 }
 
 // The house, then the flower once it has come by itself; each region says its colour's name as
-// it takes it, each finished drawing is cheered and named.
+// it takes it, each finished drawing is cheered and named, and the next comes within three seconds.
 TEST_F(ColouringScene, ChildrenPaintOneDrawingAfterAnotherInSpanish) {
     const auto house = Regions("Casa"), flower = Regions("Flor");
     ASSERT_EQ(house.size(), 7u);
-    Script script;
+    Painting script;
     const double houseDone = script.Paint(1.5, house, [&](std::size_t c) { return Button(c); });
     const double flowerDone =
-        script.Paint(houseDone + 8.5, flower, [&](std::size_t c) { return Button(c); });
+        script.Paint(houseDone + 4.0, flower, [&](std::size_t c) { return Button(c); });
 
-    const Played run = Play("es", flowerDone + 4.0, script.actions);
-    EXPECT_EQ(run.Warnings(), Lines{});
+    const HeadlessRun run = Play("es", flowerDone + 4.0, script.taps);
+    EXPECT_EQ(run.Problems(), Lines{});
     // Linked regions take their colour with the one tapped and are not said again.
-    const Lines said = run.Clips("voice/es/colour/");
+    const Lines said = Clips(run, "voice/es/colour/");
     EXPECT_EQ(said.front(), "voice/es/colour/verde.ogg");  // the grass, picked, then tapped
-    EXPECT_EQ(run.Clips("effects/win.ogg").size(), 2u);
-    EXPECT_EQ(run.Clips("voice/es/title/drawing_"),
+    EXPECT_EQ(Clips(run, "effects/win.ogg").size(), 2u);
+    EXPECT_EQ(Clips(run, "voice/es/title/drawing_"),
               (Lines{"voice/es/title/drawing_casa.ogg", "voice/es/title/drawing_flor.ogg"}));
-    // Each name 3 s after its cheer.
-    const std::vector<double> cheers = run.Starts("effects/win.ogg");
-    const std::vector<double> names = run.Starts("voice/es/title/drawing_");
+    // Each name once the praise is said, each win a game event of its own.
+    const std::vector<double> cheers = Starts(run, "effects/win.ogg");
+    const std::vector<double> names = Starts(run, "voice/es/title/drawing_");
+    const std::vector<double> praise = Starts(run, "voice/es/title/wellDone.ogg");
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_NEAR(names[0] - cheers[0], 3.0, 0.05);
-    EXPECT_NEAR(names[1] - cheers[1], 3.0, 0.05);
+    ASSERT_EQ(praise.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(praise[k], cheers[k], 0.02);
+        EXPECT_NEAR(names[k] - cheers[k], 1.25, 0.05);
+    }
+    EXPECT_EQ(run.GameEvents("activity_won").size(), 2u);
 
     // On the screen: the house's regions in their colours once painted.
-    const int shot = static_cast<int>(run.FirstStart("effects/win.ogg")) + 1;
+    const int shot = static_cast<int>(run.TimeOf("clip_started", "clip", "effects/win.ogg")) + 1;
     for (const Region& r : house) {
-        const auto p = run.Pixel(shot, r.at);
-        EXPECT_FALSE(p[0] > 240 && p[1] > 240 && p[2] > 240) << r.name << " is still blank";
+        const Rgb p = Pixel(run, shot, r.at);
+        EXPECT_FALSE(p.r > 240 && p.g > 240 && p.b > 240) << r.name << " is still blank";
     }
-    const auto wall = run.Pixel(shot, house[1].at);  // pared, red
-    EXPECT_GT(wall[0], 180);
-    EXPECT_LT(wall[1], 100);
+    const Rgb wall = Pixel(run, shot, house[1].at);  // pared, red
+    EXPECT_GT(wall.r, 180);
+    EXPECT_LT(wall.g, 100);
+    // The flower stands on the easel by the third second after the cheer.
+    const Rgb later = run.ScreenshotAt(cheers[0] + 2.8).At(house[1].at.x, house[1].at.y);
+    EXPECT_FALSE(later.r > 180 && later.g < 100) << "the house is still shown";
 }
 
 TEST_F(ColouringScene, ADrawingIsPaintedInEnglishAndTheColourNamesAreEnglish) {
     const auto house = Regions("Casa");
-    Script script;
+    Painting script;
     const double done = script.Paint(1.5, house, [&](std::size_t c) { return Button(c); });
-    const Played run = Play("en", done + 4.0, script.actions);
-    EXPECT_EQ(run.Warnings(), Lines{});
-    EXPECT_EQ(run.Clips("voice/es/"), Lines{});
-    EXPECT_EQ(run.Clips("voice/en/colour/").front(), "voice/en/colour/verde.ogg");
-    EXPECT_EQ(run.Clips("voice/en/title/"),
-              (Lines{"voice/en/title/colouring.ogg", "voice/en/title/wellDone.ogg",
-                     "voice/en/title/drawing_casa.ogg"}));
+    const HeadlessRun run = Play("en", done + 4.0, script.taps);
+    EXPECT_EQ(run.Problems(), Lines{});
+    EXPECT_EQ(Clips(run, "voice/es/"), Lines{});
+    EXPECT_EQ(Clips(run, "voice/en/colour/").front(), "voice/en/colour/verde.ogg");
+    // The instruction at arrival (and again after a tap on a region already painted through its
+    // link, which paints nothing), the praise, the drawing's name.
+    Lines titles = Clips(run, "voice/en/title/");
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.front(), "voice/en/title/colouring.ogg");
+    std::erase(titles, "voice/en/title/colouring.ogg");
+    EXPECT_EQ(titles, (Lines{"voice/en/title/wellDone.ogg", "voice/en/title/drawing_casa.ogg"}));
 }
 
 // From the play menu into the puzzle and back, into the colouring game and home.
 TEST_F(ColouringScene, TheMiniGamesAreReachedFromThePlayMenuAndLeadBackAndHome) {
-    Script script;
+    Painting script;
     script.Tap(1.0, {1572, 410});  // the puzzle's card
     script.Tap(4.0, {133, 133});   // back
     script.Tap(7.0, {960, 830});   // the colouring game's card
     script.Tap(10.0, {327, 133});  // home
-    const Played run = Play("es", 12.0, script.actions, "PlayMenu");
+    const HeadlessRun run = Play("es", 12.0, script.taps, "PlayMenu");
     EXPECT_EQ(run.Loaded(), (Lines{"PlayMenu", "Puzzle", "PlayMenu", "Colouring", "MainMenu"}));
-    EXPECT_EQ(run.Warnings(), Lines{});
+    EXPECT_EQ(run.Problems(), Lines{});
 }
 
-// In the scene itself: a wrong colour paints nothing, and the palette's names, the title and the
-// voices follow the toggle at once.
+// In the scene itself: a wrong colour paints nothing but is told, gently, and the palette's names,
+// the title and the voices follow the toggle at once.
 TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoicesAtOnce) {
     const auto house = Regions("Casa");
     engine::Input& input = t.world.GetService<engine::Input>();
@@ -291,10 +244,25 @@ TEST_F(ColouringScene, TheWrongColourPaintsNothingAndTheToggleChangesNamesAndVoi
     const Region& wall = house[1];
     ASSERT_EQ(wall.name, "Pared");
     tap(Button(1));  // azul
+    engine::AudioService& audio = t.world.GetService<engine::AudioService>();
+    audio.ClearRecord();
     tap(wall.at);
     auto* pared =
         t.world.FindActiveObject("Drawings")->FindChild("Casa/Pared")->GetComponent<DrawElement>();
     EXPECT_TRUE(pared->CanCallEvent());
+    // A colour the region does not take paints nothing: the red tick on the colour in hand, the
+    // "no" and the colour's name, in the tap's frame; the instruction is not said over them.
+    Lines heard;
+    for (const engine::PlaybackEntry& e : audio.Record())
+        if (e.change == engine::PlaybackChange::Started) heard.push_back(e.clip);
+    EXPECT_EQ(heard, (Lines{"effects/wrong.ogg", "voice/es/colour/azul.ogg"}));
+    const engine::SceneObject& tick = t.Find("Wrong");
+    EXPECT_TRUE(tick.ActiveInHierarchy());
+    EXPECT_EQ(tick.Parent()->Name(), "Ring");
+    t.Step(4);
+    EXPECT_EQ(t.LogLines(), (Lines{"colouring"}));
+    t.Advance(1.3);
+    EXPECT_FALSE(tick.ActiveSelf());
 
     auto label = [&](int colour) {
         return t.world.FindActiveObject("Canvas")

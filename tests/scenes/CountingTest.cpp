@@ -1,9 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Raster.h"
 #include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -21,7 +17,7 @@
 #include "game/minigames/drag_drop/CounterController.h"
 #include "game/minigames/drag_drop/DragAndDropController.h"
 #include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
-#include "tests/support/TestFolder.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -29,7 +25,6 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using Lines = std::vector<std::string>;
 using Json = nlohmann::json;
 namespace dd = Tumbalo::NewClass::DragAndDropMiniGames;
 
@@ -172,36 +167,24 @@ TEST_F(CountingScene, AStillScreenLeavesNothingToRunBeforeAndAfterAWin) {
 // ---- The real app played to its wins -------------------------------------------------------
 
 // A drag as a child makes it: press on the start place, five moves, release on the counter.
-void AddDrag(Json& actions, double& at, Vector3 from, Vector3 to) {
+void AddDrag(Script& script, double& at, Vector3 from, Vector3 to) {
     const Vector2 a = Pixel(from), b = Pixel(to);
-    actions.push_back({{"at", at}, {"press", {a.x, a.y}}});
-    for (int i = 1; i <= 5; ++i) {
-        const Vector2 p = a + (b - a) * (static_cast<float>(i) / 5.0f);
-        actions.push_back({{"at", at + 0.05 * i}, {"move", {p.x, p.y}}});
-    }
-    actions.push_back({{"at", at + 0.3}, {"release", {b.x, b.y}}});
+    script.Drag(at, {a.x, a.y}, {b.x, b.y}, 5, 0.05, 0.05);
     at += 0.35;
 }
 
 // Every start place of the round is dragged to `counter`, whatever stands there: the places are
 // drawn at random, and a press on an empty place or a drop on another counter changes nothing.
-void Sweep(Json& actions, double at, const Round& round, Vector3 counter) {
+void Sweep(Script& script, double at, const Round& round, Vector3 counter) {
     for (const Vector3& place : round.places)
-        AddDrag(actions, at, place, counter);
+        AddDrag(script, at, place, counter);
 }
-
-struct Played {
-    std::vector<Json> trace;
-    std::filesystem::path shots;
-};
 
 class CountingPlayed : public ::testing::TestWithParam<const char*> {
 protected:
     static std::string Lang() { return GetParam(); }
 
-    Played Play() {
-        const auto dir = TestFolder();
-
+    HeadlessRun Play() {
         TestWorld layout{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
         layout.LoadListedScene("Counting");
         const std::vector<Round> rounds = ReadRounds(layout);
@@ -209,52 +192,45 @@ protected:
         // tried on each home in turn, a little over a second apart so that those sent back can
         // be picked up again. The celebration and the next round's arrival take about four
         // seconds.
-        Json actions = Json::array();
-        Sweep(actions, 2.0, rounds[0], rounds[0].counters[0].second);
-        Sweep(actions, 6.5, rounds[0], rounds[0].counters[0].second);
-        Sweep(actions, 13.5, rounds[1], rounds[1].counters[0].second);
+        Script script;
+        Sweep(script, 2.0, rounds[0], rounds[0].counters[0].second);
+        Sweep(script, 6.5, rounds[0], rounds[0].counters[0].second);
+        Sweep(script, 13.5, rounds[1], rounds[1].counters[0].second);
         for (std::size_t k = 0; k < rounds[2].counters.size(); ++k)
-            Sweep(actions, 21.0 + 2.5 * static_cast<double>(k), rounds[2],
+            Sweep(script, 21.0 + 2.5 * static_cast<double>(k), rounds[2],
                   rounds[2].counters[k].second);
-        std::ofstream(dir / "input.json") << Json{{"actions", actions}}.dump();
-
-        const std::string command = std::string(TUMBALO_EXECUTABLE) +
-                                    " --headless --scene Counting --seconds 33 --every 0.5" +
-                                    " --seed 7 --lang " + Lang() + " --screenshots " +
-                                    dir.string() + " --input " + (dir / "input.json").string() +
-                                    " --trace " + (dir / "trace.jsonl").string() + " 2>/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        Played played{{}, dir};
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            played.trace.push_back(Json::parse(line));
-        return played;
+        for (const Json& action : script.Actions())
+            if (action.contains("release")) releases.push_back(action["at"]);
+        HeadlessRun run = RunHeadless(
+            "--scene Counting --seconds 33 --every 0.5 --seed 7 --lang " + Lang(), script);
+        EXPECT_EQ(run.status, 0) << run.folder;
+        return run;
     }
+    // The script's releases, in order: when the game took each finger off.
+    double ReleaseBefore(double time) const {
+        double last = -1;
+        for (const double at : releases)
+            if (at <= time) last = at;
+        return last;
+    }
+
+    std::vector<double> releases;
 };
 
 // The colour at a reference-screen pixel of the screenshot taken at `time`.
-std::array<int, 3> ColourAt(const Played& played, double time, Vector2 pixel) {
-    for (const Json& line : played.trace) {
-        if (line["event"] != "screenshot" || std::abs(line["time"].get<double>() - time) > 0.02)
-            continue;
-        std::ifstream in(line["file"].get<std::string>(), std::ios::binary);
-        const tumbalo::baker::Bytes png((std::istreambuf_iterator<char>(in)), {});
-        const tumbalo::baker::Image image = tumbalo::baker::DecodePng(png);
-        const std::size_t at =
-            (static_cast<std::size_t>(pixel.y) * image.width + static_cast<std::size_t>(pixel.x)) *
-            4;
-        return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]};
-    }
-    ADD_FAILURE() << "no screenshot at " << time;
-    return {0, 0, 0};
+std::array<int, 3> ColourAt(const HeadlessRun& played, double time, Vector2 pixel) {
+    const Rgb p =
+        played.ScreenshotAt(time).At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    return {p.r, p.g, p.b};
 }
 
 TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoundByItself) {
-    const Played played = Play();
+    const HeadlessRun played = Play();
     const std::string title = "voice/" + Lang() + "/title/";
     Lines voice, warnings;
     std::vector<double> wins, instructions, wonEvents;
     std::map<std::string, int> pickedUp;  // the animals' names said at a pick-up
+    Lines refused;                        // the red ticks, by object
     for (const Json& line : played.trace) {
         if (line["event"] == "log" && line["level"] != "debug")
             warnings.push_back(line["text"].get<std::string>());
@@ -273,7 +249,15 @@ TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoun
         if (source == "/Fanfare") wins.push_back(time);
         if (source.rfind("/Say/", 0) == 0) instructions.push_back(time);
         if (source.rfind("/Animals/", 0) == 0 && clip.rfind("voice/", 0) == 0) ++pickedUp[source];
+        if (clip == "effects/wrong.ogg") {
+            refused.push_back(source.substr(0, source.find('/', 1)));
+            EXPECT_LT(time - ReleaseBefore(time), 0.1) << source << " told late";
+        }
     }
+    // An animal let go at another home is told at once; the basket and the bucket take all.
+    EXPECT_FALSE(refused.empty());
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), "/Animals"),
+              static_cast<std::ptrdiff_t>(refused.size()));
     EXPECT_EQ(warnings, Lines{});
     const std::string c = "count_";
     EXPECT_EQ(voice,

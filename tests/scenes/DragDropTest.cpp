@@ -35,7 +35,7 @@ void PrintTo(const DropCase& c, std::ostream* out) {
 class DragDropScene : public ::testing::TestWithParam<DropCase> {
 protected:
     void SetUp() override {
-        ASSERT_NE(t.LoadListedScene("DragDrop"), nullptr);
+        ASSERT_NE(t.LoadListedScene("DragDrop", "scenes/demo/index.json"), nullptr);
         ASSERT_EQ(t.DiagnosticLines(), Lines{});
     }
     // The screen's own coordinates count from the bottom left.

@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/minigames/guess_sound/ButtonOption.h"
-#include "tests/scenes/HeadlessRun.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -27,11 +27,11 @@ std::string Thing(const std::string& clip) {
 }
 
 // Pixels of a tile's picture that are neither black, white nor grey.
-int ColouredPixels(const tumbalo::baker::Image& shot, int tile) {
+int ColouredPixels(const Screenshot& shot, int tile) {
     int coloured = 0;
     for (int y = kTileY - 140; y < kTileY + 140; y += 2)
         for (int x = kTileX[tile] - 140; x < kTileX[tile] + 140; x += 2) {
-            const Rgb p = PixelAt(shot, x, y);
+            const Rgb p = shot.At(x, y);
             coloured += std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60;
         }
     return coloured;
@@ -42,10 +42,10 @@ class GuessSoundPlayed : public ::testing::TestWithParam<const char*> {};
 // A child who does not know the answer touches the tiles from left to right, in two rounds.
 TEST_P(GuessSoundPlayed, TheTitleThenTheSoundAndTheTileThatMadeItWinsThenANewQuestionComes) {
     const std::string lang = GetParam();
-    json taps = json::array();
+    Script taps;
     for (double start : {3.0, 12.0})
         for (int tile = 0; tile < 3; ++tile)
-            taps.push_back({{"at", start + tile}, {"tap", {kTileX[tile], kTileY}}});
+            taps.Tap(start + tile, {kTileX[tile], kTileY});
     const HeadlessRun run = RunHeadless(
         "--scene GuessSound --lang " + lang + " --seed 3 --seconds 18 --every 0.5", taps);
     ASSERT_EQ(run.status, 0) << run.folder;
@@ -112,8 +112,7 @@ TEST_P(GuessSoundPlayed, TheTitleThenTheSoundAndTheTileThatMadeItWinsThenANewQue
 INSTANTIATE_TEST_SUITE_P(GuessSound, GuessSoundPlayed, ::testing::Values("es", "en"));
 
 TEST(GuessSoundLanguage, TheLanguageButtonSaysTheTitleAgainAndTheTilesNameInTheNewLanguage) {
-    const json taps = json::array(
-        {{{"at", 3.0}, {"tap", {1787, 133}}}, {{"at", 6.0}, {"tap", {kTileX[0], kTileY}}}});
+    const Script taps = Script().Tap(3.0, {1787, 133}).Tap(6.0, {kTileX[0], kTileY});
     const HeadlessRun run = RunHeadless("--scene GuessSound --lang es --seed 3 --seconds 8", taps);
     ASSERT_EQ(run.status, 0) << run.folder;
     const auto english = run.Started("voice/en/title/guessSound.ogg");

@@ -24,7 +24,7 @@ class LanguageTileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         t.world.GetService<engine::Device>().SetLanguageOverride(engine::SystemLanguage::Spanish);
-        ASSERT_NE(t.LoadListedScene("LanguageTile"), nullptr);
+        ASSERT_NE(t.LoadListedScene("LanguageTile", "scenes/demo/index.json"), nullptr);
         ASSERT_EQ(t.DiagnosticLines(), Lines{});
         std::string error;
         auto actions =

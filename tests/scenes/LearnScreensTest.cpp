@@ -1,8 +1,7 @@
 // The learn menu and the eight learn screens, played as a child plays them: the real executable,
 // headless, with scripted taps, read back through its trace and its screenshots.
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,100 +10,46 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/support/TestFolder.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace test {
 namespace {
 
 using Json = nlohmann::json;
-using Lines = std::vector<std::string>;
-namespace fs = std::filesystem;
 
 struct Tap {
     double at;
     int x, y;  // reference pixels from the top left
 };
 
-// A place of its own for every test and every build.
-fs::path RunDir() {
-    return TestFolder();
-}
-
-struct Played {
-    std::vector<Json> trace;
-    fs::path dir;
-
-    // "source clip" of every clip started at or after `from` seconds.
-    Lines Started(double from = 0) const {
-        Lines started;
-        for (const Json& line : trace)
-            if (line["event"] == "clip_started" && line["time"].get<double>() >= from - 1e-6)
-                started.push_back(line["source"].get<std::string>() + " " +
-                                  line["clip"].get<std::string>());
-        return started;
-    }
-    // Only the clips, in order.
-    Lines Clips(double from = 0) const {
-        Lines clips;
-        for (const std::string& s : Started(from))
-            clips.push_back(s.substr(s.rfind(' ') + 1));
-        return clips;
-    }
-    Lines Loaded() const {
-        Lines scenes;
-        for (const Json& line : trace)
-            if (line["event"] == "scene_loaded") scenes.push_back(line["scene"].get<std::string>());
-        return scenes;
-    }
-    Lines Warnings() const {
-        Lines warnings;
-        for (const Json& line : trace)
-            if (line["event"] == "log" && line["level"] != "debug")
-                warnings.push_back(line["text"].get<std::string>());
-        return warnings;
-    }
-    std::uintmax_t ShotSize(int second) const {
-        char name[64];
-        std::snprintf(name, sizeof name, "shot-%04d-t%04d.00.png", second, second);
-        std::error_code error;
-        const auto size = fs::file_size(dir / name, error);
-        return error ? 0 : size;
-    }
-};
-
-Played Play(const std::string& scene, const char* lang, double seconds,
-            const std::vector<Tap>& taps) {
-    Played run;
-    run.dir = RunDir();
-    fs::remove_all(run.dir);
-    fs::create_directories(run.dir);
-    Json actions = Json::array();
+HeadlessRun Play(const std::string& scene, const char* lang, double seconds,
+                 const std::vector<Tap>& taps, const std::string& part = "") {
+    Script script;
     for (const Tap& t : taps)
-        actions.push_back({{"at", t.at}, {"tap", {t.x, t.y}}});
-    std::ofstream(run.dir / "input.json") << Json{{"actions", actions}}.dump();
-    const std::string command =
-        std::string(TUMBALO_EXECUTABLE) + " --headless --seed 7 --scene " + scene + " --lang " +
-        lang + " --seconds " + std::to_string(seconds) + " --every 1 --screenshots " +
-        run.dir.string() + " --input " + (run.dir / "input.json").string() + " --trace " +
-        (run.dir / "trace.jsonl").string() + " > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(run.dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);)
-        run.trace.push_back(Json::parse(line));
+        script.Tap(t.at, {t.x, t.y});
+    HeadlessRun run = RunHeadless("--seed 7 --scene " + scene + " --lang " + lang + " --seconds " +
+                                      std::to_string(seconds) + " --every 1",
+                                  script, part);
+    EXPECT_EQ(run.status, 0) << run.folder;
     return run;
 }
 
-// A record of the baked pack.
-Json Record(const std::string& path) {
-    std::ifstream in(fs::path(TUMBALO_PACK_DIR) / path);
-    return Json::parse(in, nullptr, true, true);
+// "source clip" of every clip started at or after `from` seconds.
+Lines Started(const HeadlessRun& run, double from = 0) {
+    Lines started;
+    for (const Json& line : run.Started())
+        if (line["time"].get<double>() >= from - 1e-6)
+            started.push_back(line["source"].get<std::string>() + " " +
+                              line["clip"].get<std::string>());
+    return started;
 }
+
 // The voice of thing `k` of a list of the pack.
 std::string VoiceOf(const std::string& list, std::size_t k) {
-    return Record(Record(list)["sceneObjectsData"][k].get<std::string>())["audioName"];
+    return PackRecord(PackRecord(list)["sceneObjectsData"][k].get<std::string>())["audioName"];
 }
 std::size_t CountOf(const std::string& list) {
-    return Record(list)["sceneObjectsData"].size();
+    return PackRecord(list)["sceneObjectsData"].size();
 }
 
 // The centre of word tile k on the vowels and alphabet screens: a row of 284-pixel tiles,
@@ -142,7 +87,7 @@ class LearnScreenTouches : public ::testing::TestWithParam<TouchCase> {};
 
 TEST_P(LearnScreenTouches, SayTheirInstructionAndWhatIsTouched) {
     const TouchCase& c = GetParam();
-    const Played run = Play(c.scene, c.lang, 4, c.taps);
+    const HeadlessRun run = Play(c.scene, c.lang, 4, c.taps);
     ASSERT_FALSE(run.Loaded().empty());
     EXPECT_EQ(run.Loaded().front(), c.scene);
     const std::string instruction =
@@ -150,8 +95,10 @@ TEST_P(LearnScreenTouches, SayTheirInstructionAndWhatIsTouched) {
     ASSERT_FALSE(run.Clips().empty());
     EXPECT_EQ(run.Clips().front(), instruction);
     EXPECT_EQ(run.Clips(c.taps.front().at), c.heard());
-    EXPECT_EQ(run.Warnings(), Lines{});
-    EXPECT_GT(run.ShotSize(3), 10000u) << "no picture of the screen";
+    EXPECT_EQ(run.Problems(), Lines{});
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(run.ScreenshotFileAt(3), error);
+    EXPECT_GT(error ? 0 : size, 10000u) << "no picture of the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,17 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
                       return Lines{"voice/en/colour/azul.ogg",
                                    VoiceOf("content/colours/en/azul_things.json", 0)};
                   }},
-        // The wild animals, the first one's name and then its call.
+        // The wild animals, the first one's name and then its call (the sound button clicks).
         TouchCase{"AnimalsSpanish",
                   "LearnAnimals",
                   "es",
                   "learnAnimals",
                   {{1.0, 1508, 932}, {2.0, 198, 600}, {3.0, 284, 424}},
                   [] {
-                      const Json lion =
-                          Record(Record("content/animals/es/wild.json")["sceneObjectsData"][0]);
+                      const Json lion = PackRecord(
+                          PackRecord("content/animals/es/wild.json")["sceneObjectsData"][0]);
                       return Lines{"voice/es/title/learnAnimalsWild.ogg", lion["audioName"],
-                                   lion["audioObject"]};
+                                   "effects/click.ogg", lion["audioObject"]};
                   }},
         // The elephant, then the small tile.
         TouchCase{"SizesEnglish",
@@ -232,16 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "learnShapes",
                   {{1.0, 636, 448}},
                   [] { return Lines{VoiceOf("content/shapes/es/all.json", 1)}; }},
-        // The guitar's sound, then its name.
+        // The guitar's sound (its button clicks), then its name.
         TouchCase{"MusicEnglish",
                   "LearnMusic",
                   "en",
                   "learnMusic",
                   {{1.0, 608, 322}, {2.0, 522, 520}},
                   [] {
-                      const Json guitar =
-                          Record(Record("content/instruments/en/all.json")["sceneObjectsData"][1]);
-                      return Lines{guitar["audioObject"], guitar["audioName"]};
+                      const Json guitar = PackRecord(
+                          PackRecord("content/instruments/en/all.json")["sceneObjectsData"][1]);
+                      return Lines{"effects/click.ogg", guitar["audioObject"], guitar["audioName"]};
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -258,13 +205,14 @@ class LearnScreenToggle : public ::testing::TestWithParam<ToggleCase> {};
 
 TEST_P(LearnScreenToggle, SwitchesTheInstructionAndTheWordsToTheOtherLanguage) {
     const ToggleCase& c = GetParam();
-    const Played run = Play(c.scene, "es", 4, {At(0.8, c.tile), At(1.6, kToggle), At(2.6, c.tile)});
+    const HeadlessRun run =
+        Play(c.scene, "es", 4, {At(0.8, c.tile), At(1.6, kToggle), At(2.6, c.tile)});
     EXPECT_EQ(run.Clips(0.8).front(), c.word("es"));
     const Lines after = run.Clips(1.6);
     ASSERT_GE(after.size(), 3u);
     EXPECT_TRUE(Contains(after, std::string("voice/en/title/") + c.instruction + ".ogg"));
     EXPECT_EQ(after.back(), c.word("en"));
-    EXPECT_EQ(run.Warnings(), Lines{});
+    EXPECT_EQ(run.Problems(), Lines{});
 }
 
 std::string FirstVoice(const char* format, const char* lang) {
@@ -323,14 +271,14 @@ class LearnMenuCards : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(LearnMenuCards, AreAssembledInTheMenuAndOpenTheirScreen) {
     const CardCase& c = GetParam();
-    const Played run = Play("LearnMenu", "en", 3.5, {{1.0, c.x, c.y}});
+    const HeadlessRun run = Play("LearnMenu", "en", 3.5, {{1.0, c.x, c.y}});
     EXPECT_EQ(run.Loaded(), (Lines{"LearnMenu", c.scene}));
     // The card, created from its own template inside the container, says its name.
     bool said = false;
-    for (const std::string& s : run.Started(1.0))
+    for (const std::string& s : Started(run, 1.0))
         said = said || s.rfind("/LearnMenu/LearnMenuButtons/", 0) == 0;
     EXPECT_TRUE(said);
-    EXPECT_EQ(run.Warnings(), Lines{});
+    EXPECT_EQ(run.Problems(), Lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,11 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LearnNavigation, BackLeadsToTheLearnMenuWhichIsAssembledAgainAndHomeToTheMainMenu) {
     // A tile touched before leaving is let go quietly.
-    const Played run =
+    const HeadlessRun run =
         Play("LearnShapes", "es", 5.5, {{0.5, 312, 448}, At(1.0, kBack), {3.0, 760, 420}});
     EXPECT_EQ(run.Loaded(), (Lines{"LearnShapes", "LearnMenu", "LearnAlphabet"}));
-    EXPECT_EQ(run.Warnings(), Lines{});
-    const Played home = Play("LearnMenu", "es", 2, {At(0.8, kHome)});
+    EXPECT_EQ(run.Problems(), Lines{});
+    const HeadlessRun home = Play("LearnMenu", "es", 2, {At(0.8, kHome)}, "home");
     EXPECT_EQ(home.Loaded(), (Lines{"LearnMenu", "MainMenu"}));
 }
 
@@ -355,13 +303,13 @@ TEST(LearnNavigation, BackLeadsToTheLearnMenuWhichIsAssembledAgainAndHomeToTheMa
 // learn scene (their own copies go at once), the learn menu is assembled again at every visit,
 // and the language chosen on one screen holds on the next.
 TEST(LearnNavigation, FromTheStartThroughTheLearnMenuTwiceWithTheLanguageKept) {
-    const Played run = Play("Boot", "es", 19,
-                            {{4.0, 960, 540},    // the intro, at a tap
-                             {6.0, 420, 570},    // the main menu's learn entry
-                             {9.0, 760, 420},    // the alphabet card
-                             At(12.0, kToggle),  // English
-                             At(13.0, kBack),
-                             {15.5, 1560, 420}});  // the colours card
+    const HeadlessRun run = Play("Boot", "es", 19,
+                                 {{4.0, 960, 540},    // the intro, at a tap
+                                  {6.0, 420, 570},    // the main menu's learn entry
+                                  {9.0, 760, 420},    // the alphabet card
+                                  At(12.0, kToggle),  // English
+                                  At(13.0, kBack),
+                                  {15.5, 1560, 420}});  // the colours card
     EXPECT_EQ(run.Loaded(), (Lines{"Boot", "Intro", "MainMenu", "LearnMenu", "LearnAlphabet",
                                    "LearnMenu", "LearnColors"}));
     const Lines heard = run.Clips(7.0);
@@ -370,7 +318,7 @@ TEST(LearnNavigation, FromTheStartThroughTheLearnMenuTwiceWithTheLanguageKept) {
                              "voice/en/title/learnMenu.ogg", "voice/en/title/learnMenuColors.ogg",
                              "voice/en/title/learnColors.ogg"})
         EXPECT_TRUE(Contains(heard, clip)) << clip;
-    EXPECT_EQ(run.Warnings(), Lines{});
+    EXPECT_EQ(run.Problems(), Lines{});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/scenes/HeadlessRun.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace test {
 namespace {
@@ -12,9 +12,9 @@ namespace {
 using Json = nlohmann::json;
 
 // Reference-screen pixels from the top left, as in --input scripts.
-constexpr int kEntries[3][2] = {{420, 570}, {960, 570}, {1500, 570}};  // learn, practice, play
-constexpr int kToggle[2] = {1787, 133};
-constexpr int kHome[2] = {133, 133};
+constexpr Point kEntries[3] = {{420, 570}, {960, 570}, {1500, 570}};  // learn, practice, play
+constexpr Point kToggle{1787, 133};
+constexpr Point kHome{133, 133};
 
 // A long session as a child plays it: from the main menu into each menu and home again, sixty
 // scene changes, with the language toggled every other visit. The long-lived Game keeps its
@@ -22,17 +22,17 @@ constexpr int kHome[2] = {133, 133};
 // started after a toggle speaks the language chosen.
 TEST(LongRunTest, SixtyScreenChangesAndLanguageTogglesKeepEveryVoiceInTheChosenLanguage) {
     constexpr int kVisits = 30;
-    Json taps = Json::array();
+    Script taps;
     std::vector<std::pair<double, std::string>> language = {{0.0, "es"}};
     double at = 8.0;  // the main menu is reached through the boot and intro scenes by then
     for (int k = 0; k < kVisits; ++k) {
         if (k % 2 == 1) {
-            taps.push_back({{"at", at}, {"tap", {kToggle[0], kToggle[1]}}});
+            taps.Tap(at, kToggle);
             // The toggle acts on the tap's release, a tenth of a second later.
             language.push_back({at + 0.1, language.back().second == "es" ? "en" : "es"});
         }
-        taps.push_back({{"at", at + 1}, {"tap", {kEntries[k % 3][0], kEntries[k % 3][1]}}});
-        taps.push_back({{"at", at + 4}, {"tap", {kHome[0], kHome[1]}}});
+        taps.Tap(at + 1, kEntries[k % 3]);
+        taps.Tap(at + 4, kHome);
         at += 7;
     }
     const HeadlessRun run =
@@ -57,10 +57,7 @@ TEST(LongRunTest, SixtyScreenChangesAndLanguageTogglesKeepEveryVoiceInTheChosenL
         EXPECT_EQ(voice["clip"].get<std::string>().substr(0, 9), "voice/" + expected + "/")
             << voice.dump();
     }
-    std::vector<std::string> problems;
-    for (const Json& line : run.Events("log"))
-        if (line["level"] != "debug") problems.push_back(line["text"].get<std::string>());
-    EXPECT_EQ(problems, std::vector<std::string>{});
+    EXPECT_EQ(run.Problems(), Lines{});
 }
 
 }  // namespace

@@ -1,30 +1,15 @@
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Random.h"
 #include "game/menus/StoreListing.h"
-#include "tests/support/TestFolder.h"
+#include "tests/support/HeadlessRun.h"
 
 namespace test {
 namespace {
-
-namespace fs = std::filesystem;
-using Json = nlohmann::json;
-using Lines = std::vector<std::string>;
-
-// Reference-screen pixels from the top left, as in --input scripts.
-struct Point {
-    int x, y;
-};
 
 constexpr Point kLearn{420, 570}, kPractice{960, 570}, kPlay{1500, 570};
 constexpr Point kToggle{1787, 133}, kRate{1792, 952}, kHome{133, 133};
@@ -34,67 +19,29 @@ constexpr Point kCircle{540, 600}, kSquare{1380, 600}, kTriangle{960, 870};
 // The real executable, headless, with a script of taps and drags; the trace is read back.
 class MenusTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir = TestFolder(); }
-
-    void Tap(double at, Point p) { script.push_back({{"at", at}, {"tap", {p.x, p.y}}}); }
-    // Presses on `from` and moves to `to` in ten steps a twentieth of a second apart.
-    void Drag(double at, Point from, Point to) {
-        script.push_back({{"at", at}, {"press", {from.x, from.y}}});
-        for (int k = 1; k <= 10; ++k)
-            script.push_back(
-                {{"at", at + 0.05 * k},
-                 {"move", {from.x + (to.x - from.x) * k / 10, from.y + (to.y - from.y) * k / 10}}});
-        script.push_back({{"at", at + 0.6}, {"release", {to.x, to.y}}});
-    }
+    void Tap(double at, Point p) { script.Tap(at, p); }
+    void Drag(double at, Point from, Point to) { script.Drag(at, from, to); }
 
     // Runs the game and reads its trace; false when it did not exit cleanly.
-    bool Run(const std::string& arguments, double seconds) {
-        const fs::path input = dir / "input.json";
-        std::ofstream(input) << Json{{"actions", script}}.dump();
-        const std::string command =
-            std::string(TUMBALO_EXECUTABLE) + " --headless --seed " + std::to_string(kSeed) +
-            " --seconds " + std::to_string(seconds) + " " + arguments + " --input " +
-            input.string() + " --trace " + (dir / "trace.jsonl").string() + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            trace.push_back(Json::parse(line));
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool Run(const std::string& arguments, double seconds, const std::string& part = "") {
+        run = RunHeadless("--seed " + std::to_string(kSeed) + " --seconds " +
+                              std::to_string(seconds) + " " + arguments,
+                          script, part);
+        return run.status == 0;
     }
 
-    // The trace lines of one event, as "field" values.
     Lines Events(const std::string& event, const std::string& field) const {
-        Lines out;
-        for (const Json& line : trace)
-            if (line["event"] == event) out.push_back(line[field].get<std::string>());
-        return out;
+        return run.Values(event, field);
     }
     double TimeOf(const std::string& event, const std::string& field,
                   const std::string& value) const {
-        for (const Json& line : trace)
-            if (line["event"] == event && line[field] == value) return line["time"].get<double>();
-        return -1;
+        return run.TimeOf(event, field, value);
     }
-    // Warnings and errors the run logged: a clean run has none.
-    Lines Problems() const {
-        Lines out;
-        for (const Json& line : trace)
-            if (line["event"] == "log" && line["level"] != "debug")
-                out.push_back(line["text"].get<std::string>());
-        return out;
-    }
-    // Whether the scene list holds a scene (the screens of other developers come later).
-    static bool Listed(const std::string& scene) {
-        std::ifstream in(fs::path(TUMBALO_ASSETS_DIR) / "scenes/index.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str().find("\"name\": \"" + scene + "\"") != std::string::npos;
-    }
+    Lines Problems() const { return run.Problems(); }
 
     static constexpr int kSeed = 11;
-    fs::path dir;
-    Json script = Json::array();
-    std::vector<Json> trace;
+    Script script;
+    HeadlessRun run;
 };
 
 TEST_F(MenusTest, TheRunStartsAtBootAndReachesTheMainMenuThroughTheIntroByItself) {
@@ -138,10 +85,9 @@ TEST_F(MenusTest, TheLearnAndPracticeEntriesTakeTheHubsRoutes) {
          {std::pair{kLearn, "LearnMenu"}, {kPractice, "PracticeMenu"}}) {
         if (!Listed(scene)) continue;
         SCOPED_TRACE(scene);
-        script = Json::array();
-        trace.clear();
+        script = Script();
         Tap(1.0, entry);
-        ASSERT_TRUE(Run("--scene MainMenu", 3));
+        ASSERT_TRUE(Run("--scene MainMenu", 3, scene));
         EXPECT_EQ(Events("scene_loaded", "scene"), (Lines{"MainMenu", scene}));
     }
 }

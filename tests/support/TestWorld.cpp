@@ -4,6 +4,8 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/assets/SceneReader.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
@@ -34,8 +36,8 @@ engine::Scene& TestWorld::LoadScene(std::string_view json, std::string name) {
     return *world.Scenes().LoadSceneFromText(name, json, name + ".json");
 }
 
-engine::Scene* TestWorld::LoadListedScene(std::string_view name) {
-    world.Scenes().LoadSceneList();
+engine::Scene* TestWorld::LoadListedScene(std::string_view name, const std::string& list) {
+    world.Scenes().LoadSceneList(list);
     return world.Scenes().LoadSceneImmediately(name);
 }
 
@@ -59,6 +61,15 @@ std::vector<std::string> TestWorld::LogLines() const {
     std::vector<std::string> lines;
     for (const auto& e : engine::Log::Captured())
         lines.push_back(e.text);
+    return lines;
+}
+
+std::vector<std::string> TestWorld::ReadProblems(std::string_view json) {
+    engine::Diagnostics found;
+    engine::SceneReader::CheckText(world, json, "Test.json", found);
+    std::vector<std::string> lines;
+    for (const auto& d : found.All())
+        lines.push_back(d.ToString());
     return lines;
 }
 

@@ -22,8 +22,9 @@ public:
 
     // Loads a scene from JSON text in single mode (replacing what is loaded).
     engine::Scene& LoadScene(std::string_view json, std::string name = "Test");
-    // Loads `name` from the scene list of the asset folders.
-    engine::Scene* LoadListedScene(std::string_view name);
+    // Loads `name` from a scene list of the asset folders (the game's map unless told).
+    engine::Scene* LoadListedScene(std::string_view name,
+                                   const std::string& list = "scenes/index.json");
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
@@ -35,6 +36,9 @@ public:
     engine::SceneObject& Find(std::string_view name);
     std::vector<std::string> LogLines() const;
     std::vector<std::string> DiagnosticLines() const;
+    // What the scene reader finds wrong in a scene text, read without loading it: apart from
+    // what the components report once they act.
+    std::vector<std::string> ReadProblems(std::string_view json);
     double Now() const { return world.GetTime().time; }
 };
 

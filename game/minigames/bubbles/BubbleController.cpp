@@ -18,8 +18,6 @@
 namespace Quirlo::NewClass::BubbleMiniGame {
 namespace {
 
-constexpr const char* kType = "Quirlo::NewClass::BubbleMiniGame::BubbleController";
-
 void Show(engine::SceneComponent* part, bool shown) {
     if (part) part->GetSceneObject().SetActive(shown);
 }
@@ -46,7 +44,7 @@ void BubbleController::OnEnable() {
 }
 
 void BubbleController::Fault(const char* field, std::string message) {
-    faults.Report(*this, kType, field, std::move(message));
+    faults.Report(*this, field, std::move(message));
 }
 
 BubbleObject* BubbleController::BubbleAt(int index) const {

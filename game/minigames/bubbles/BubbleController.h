@@ -6,7 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/tasks/FrameTask.h"
-#include "game/minigames/DataFaults.h"
+#include "game/core/DataFaults.h"
 #include "game/minigames/bubbles/GameMode.h"
 
 namespace engine {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -19,10 +18,10 @@ namespace Tumbalo::NewClass::ColorMiniGame {
 void ButtoManager::Awake() {
     const std::size_t count = std::min(buttonsData.size(), buttonsColor.size());
     if (buttonsData.size() != buttonsColor.size())
-        engine::Log::Warning(
-            engine::Str("ButtoManager '", GetSceneObject().Path(), "': buttonsData (",
-                        buttonsData.size(), ") and buttonsColor (", buttonsColor.size(),
-                        ") must be index-parallel; only the first ", count, " buttons are set up"));
+        faults.Report(*this,
+                      engine::Str("buttonsData (", buttonsData.size(), ") and buttonsColor (",
+                                  buttonsColor.size(), ") must be index-parallel; only the first ",
+                                  count, " buttons are set up"));
     for (std::size_t i = 0; i < count; ++i)
         if (ButtonColorObject* button = buttonsColor[i].Get()) SetupButton(*button, buttonsData[i]);
     ConnectArrow(buttonUp, &ButtoManager::MoveUpButtons, "buttonUp");
@@ -42,8 +41,7 @@ void ButtoManager::SetupButton(ButtonColorObject& button, const ButtonData& data
             translate->textList.push_back(colour ? colour->Text() : std::string());
         translate->SetTextInterface(button.buttonText);
     } else {
-        engine::Log::Warning(engine::Str("ButtoManager '", GetSceneObject().Path(), "': button '",
-                                         button.GetSceneObject().Path(),
+        faults.Report(*this, engine::Str("button '", button.GetSceneObject().Path(),
                                          "' needs a TranslateMeTextV2 for its label; the label "
                                          "keeps its first language"));
     }
@@ -57,9 +55,7 @@ void ButtoManager::ConnectArrow(const engine::Ref<engine::SceneObject>& arrow,
                                 void (ButtoManager::*move)(), const char* field) {
     auto* callback = arrow ? arrow->GetComponent<CallbackSimple>() : nullptr;
     if (!callback) {
-        if (arrow)
-            engine::Log::Warning(engine::Str("ButtoManager '", GetSceneObject().Path(), "': ",
-                                             field, " needs a CallbackSimple; it scrolls nothing"));
+        if (arrow) faults.Report(*this, field, "needs a CallbackSimple; it scrolls nothing");
         return;
     }
     callback->SecondEvent().AddListener(*this, [this, move] { (this->*move)(); });

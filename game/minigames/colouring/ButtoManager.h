@@ -5,6 +5,7 @@
 #include "engine/base/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
+#include "game/core/DataFaults.h"
 #include "game/minigames/colouring/ButtonData.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ private:
     void MoveUpButtons();
     void MoveDownButtons();
     void MoveGridTo(float height);
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::ColorMiniGame

@@ -1,7 +1,6 @@
 #include "game/minigames/colouring/ButtonColorObject.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -14,8 +13,7 @@ namespace Tumbalo::NewClass::ColorMiniGame {
 void ButtonColorObject::Awake() {
     auto* callback = GetComponent<CallbackSimple>();
     if (!callback) {
-        engine::Log::Warning(engine::Str("ButtonColorObject '", GetSceneObject().Path(),
-                                         "': a palette button needs a CallbackSimple on its "
+        faults.Report(*this, engine::Str("a palette button needs a CallbackSimple on its "
                                          "object; pressing it picks nothing"));
         return;
     }
@@ -28,9 +26,9 @@ const ColorData* ButtonColorObject::ColourIn(int language, const char* operation
                                   ? colorsData[static_cast<std::size_t>(language)].Get()
                                   : nullptr;
     if (!colour)
-        engine::Log::Warning(engine::Str(
-            "ButtonColorObject '", GetSceneObject().Path(), "': ", operation, " needs colour ",
-            language, " and colorsData has ", colorsData.size(), " set entries; nothing changes"));
+        faults.Report(*this,
+                      engine::Str(operation, " needs colour ", language, " and colorsData has ",
+                                  colorsData.size(), " set entries; nothing changes"));
     return colour;
 }
 

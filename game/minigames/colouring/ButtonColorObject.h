@@ -2,6 +2,7 @@
 
 #include "engine/events/ConfigurableEvent.h"
 #include "engine/scene/Ref.h"
+#include "game/core/DataFaults.h"
 #include "game/minigames/colouring/PickObject.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ protected:
 private:
     // This button's colour in `language`, or nothing (one warning) when it has no such entry.
     const ColorData* ColourIn(int language, const char* operation) const;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::ColorMiniGame

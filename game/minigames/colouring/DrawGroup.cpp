@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -23,8 +22,7 @@ void DrawGroup::Awake() {
         for (const auto& region : group.drawElements)
             if (region) drawObjectsList.push_back(region);
     if (drawObjectsList.empty())
-        engine::Log::Warning(engine::Str("DrawGroup '", GetSceneObject().Path(),
-                                         "': a drawing needs at least one region and its ",
+        faults.Report(*this, engine::Str("a drawing needs at least one region and its ",
                                          groupCollections.size(),
                                          " group collections hold none; it cannot be painted"));
     if (DrawLoader* loader = GetWorld().FindFirstObjectByType<DrawLoader>())

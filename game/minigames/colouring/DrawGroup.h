@@ -5,6 +5,7 @@
 #include "engine/events/ConfigurableEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
+#include "game/core/DataFaults.h"
 #include "game/minigames/colouring/GroupCollection.h"
 
 namespace engine {
@@ -45,6 +46,9 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+
+private:
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::ColorMiniGame

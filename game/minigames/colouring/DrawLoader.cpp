@@ -1,6 +1,5 @@
 #include "game/minigames/colouring/DrawLoader.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -33,9 +32,9 @@ void DrawLoader::LoadNextDraw() {
 }
 
 engine::FrameTask DrawLoader::LoadNextDrawTask() {
-    co_await engine::WaitForSeconds(3.0f);
+    co_await engine::WaitForSeconds(winDelay);
     eventWin.Invoke();
-    co_await engine::WaitForSeconds(5.0f);
+    co_await engine::WaitForSeconds(nextDrawDelay);
     LoadAnotherDraw();
 }
 
@@ -54,15 +53,15 @@ int DrawLoader::Show(int index) {
         DrawGroup* drawing = drawCollections[static_cast<std::size_t>(at)].Get();
         if (!drawing || drawing->RegionCount() == 0) continue;
         if (tried > 0)
-            engine::Log::Warning(engine::Str(
-                "DrawLoader '", GetSceneObject().Path(), "': drawing ", index, " of ", count,
-                " is missing or has no region; drawing ", at, " is shown instead"));
+            faults.Report(*this, engine::Str("drawing ", index, " of ", count,
+                                             " is missing or has no region; drawing ", at,
+                                             " is shown instead"));
         indexDraw = at;
         drawing->GetSceneObject().SetActive(true);
         return at;
     }
-    engine::Log::Warning(engine::Str("DrawLoader '", GetSceneObject().Path(), "': none of its ",
-                                     count, " drawings has a region to paint; nothing is shown"));
+    faults.Report(*this, engine::Str("none of its ", count,
+                                     " drawings has a region to paint; nothing is shown"));
     return -1;
 }
 
@@ -71,6 +70,8 @@ void DrawLoader::Describe(engine::TypeBuilder<DrawLoader>& t) {
     t.Field("drawCollections", &D::drawCollections)
         .Field("indexDraw", &D::indexDraw)
         .Field("eventWin", &D::eventWin)
+        .Field("winDelay", &D::winDelay)
+        .Field("nextDrawDelay", &D::nextDrawDelay)
         .Operation("LoadNextDraw", &D::LoadNextDraw)
         .Operation("LoadAnotherDraw", &D::LoadAnotherDraw);
 }

@@ -1,7 +1,6 @@
 #include "game/minigames/colouring/PaintController.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -27,9 +26,8 @@ const ColorData* PaintController::CurrentColour(const char* operation) const {
                                   ? colorData[static_cast<std::size_t>(language)].Get()
                                   : nullptr;
     if (!colour)
-        engine::Log::Warning(engine::Str("PaintController '", GetSceneObject().Path(),
-                                         "': ", operation, " needs the picked colour's entry ",
-                                         language, " and it has ", colorData.size(), "; no voice"));
+        faults.Report(*this, engine::Str(operation, " needs the picked colour's entry ", language,
+                                         " and it has ", colorData.size(), "; no voice"));
     return colour;
 }
 
@@ -45,25 +43,26 @@ void PaintController::SetAndPlayAudio() {
 void PaintController::CallObjectTapEvent(engine::Ref<engine::SceneObject> drawObject) {
     if (colorData.empty() || !drawObject) return;
     if (!colorData[0]) {
-        engine::Log::Warning(
-            engine::Str("PaintController '", GetSceneObject().Path(),
-                        "': the picked colour needs its Spanish entry (0) to match "
-                        "regions and has none of its ",
-                        colorData.size(), "; the tap paints nothing"));
+        faults.Report(*this, engine::Str("the picked colour needs its Spanish entry (0) to match "
+                                         "regions and has none of its ",
+                                         colorData.size(), "; the tap paints nothing"));
         return;
     }
     DrawElement* region = drawObject->GetComponent<DrawElement>();
-    if (!region || colorData[0]->Text() != region->ColorID() || !region->CanCallEvent()) return;
+    if (!region || !region->CanCallEvent()) return;
+    if (colorData[0]->Text() != region->ColorID()) {
+        wrongColorEvent.Invoke();
+        return;
+    }
     region->CallSetColorEvent();
     if (const ColorData* colour = CurrentColour("CallObjectTapEvent")) {
         if (auto* voice = drawObject->GetComponent<engine::AudioSource>()) {
             voice->SetClip(colour->Audio());
             voice->Play();
         } else {
-            engine::Log::Warning(engine::Str("PaintController '", GetSceneObject().Path(),
-                                             "': every region must carry an audio source and '",
-                                             drawObject->Path(),
-                                             "' has none; its colour is not said"));
+            faults.Report(*this,
+                          engine::Str("every region must carry an audio source and '",
+                                      drawObject->Path(), "' has none; its colour is not said"));
         }
     }
     Splash(*region);
@@ -73,8 +72,7 @@ void PaintController::CallObjectTapEvent(engine::Ref<engine::SceneObject> drawOb
 void PaintController::Splash(DrawElement& region) {
     engine::SceneObject* ink = inkParticle.Get();
     if (!ink) {
-        engine::Log::Warning(engine::Str("PaintController '", GetSceneObject().Path(),
-                                         "': no inkParticle container; no splash"));
+        faults.Report(*this, engine::Str("no inkParticle container; no splash"));
         return;
     }
     indexParticle += 1;
@@ -89,9 +87,7 @@ void PaintController::Splash(DrawElement& region) {
             particles->SetStartColor(region.LastColor());
         child.SetActive(true);
     } else {
-        engine::Log::Warning(
-            engine::Str("PaintController '", GetSceneObject().Path(),
-                        "': the inkParticle container has no children; no splash"));
+        faults.Report(*this, engine::Str("the inkParticle container has no children; no splash"));
     }
     if (DrawGroup* drawing = region.drawGroup.Get())
         ink->SetParent(&drawing->GetSceneObject(), true);
@@ -103,6 +99,7 @@ void PaintController::Describe(engine::TypeBuilder<PaintController>& t) {
         .Field("colorData", &P::colorData)
         .Field("audioSource", &P::audioSource)
         .Field("indexParticle", &P::indexParticle)
+        .Field("wrongColorEvent", &P::wrongColorEvent)
         .Operation("GetColorData", &P::GetColorData)
         .Operation("SetAndPlayAudio", &P::SetAndPlayAudio)
         .Operation("CallObjectTapEvent", &P::CallObjectTapEvent);

@@ -12,20 +12,20 @@ void CountObjectAudio::PlayVoiceCounter() {
     const int language = static_cast<int>(Game::LanguageIndex());
     engine::AudioSource* source = audioSource.Get();
     if (!source) {
-        warnings.Report(*this, "audioSource is not assigned, so the count is not spoken");
+        faults.Report(*this, "audioSource is not assigned, so the count is not spoken");
         return;
     }
     if (language >= static_cast<int>(numbersAudioArray.size()) || !numbersAudioArray[language]) {
-        warnings.Report(*this, engine::Str("numbersAudioArray needs a list for language ", language,
-                                           " but has ", numbersAudioArray.size(),
-                                           " entries; the count is not spoken"));
+        faults.Report(*this, engine::Str("numbersAudioArray needs a list for language ", language,
+                                         " but has ", numbersAudioArray.size(),
+                                         " entries; the count is not spoken"));
         return;
     }
     const auto& titles = numbersAudioArray[language]->Titles();
     if (counter < 0 || counter >= static_cast<int>(titles.size()) || !titles[counter]) {
-        warnings.Report(*this, engine::Str("numbersAudioArray[", language, "] needs a word for ",
-                                           "count position ", counter, " but has ", titles.size(),
-                                           " titles; the count is not spoken"));
+        faults.Report(*this, engine::Str("numbersAudioArray[", language, "] needs a word for ",
+                                         "count position ", counter, " but has ", titles.size(),
+                                         " titles; the count is not spoken"));
         return;
     }
     source->SetClip(titles[counter]->Audio());

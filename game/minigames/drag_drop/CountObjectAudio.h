@@ -5,7 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
-#include "game/minigames/drag_drop/DataWarnings.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class AudioSource;
@@ -37,7 +37,7 @@ public:
     static void Describe(engine::TypeBuilder<CountObjectAudio>& t);
 
 private:
-    DataWarnings warnings;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::DragAndDropMiniGames

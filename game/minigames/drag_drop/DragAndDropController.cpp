@@ -15,7 +15,7 @@ namespace Tumbalo::NewClass::DragAndDropMiniGames {
 bool DragAndDropController::PointerInWorld(engine::Vector2& out) {
     const engine::Camera* camera = engine::Camera::Main(GetWorld());
     if (!camera) {
-        warnings.Report(*this, "there is no main camera, so the pointer cannot be followed");
+        faults.Report(*this, "there is no main camera, so the pointer cannot be followed");
         return false;
     }
     const engine::Vector2 screen = GetWorld().GetService<engine::Input>().PointerPosition();
@@ -41,9 +41,9 @@ void DragAndDropController::Drop() {
     CounterController* counter =
         goal ? goal->GetSceneObject().GetComponent<CounterController>() : nullptr;
     if (!counter) {
-        warnings.Report(*this, goal ? "the target carries no CounterController, so a drop does "
-                                      "nothing"
-                                    : "target is not assigned, so a drop does nothing");
+        faults.Report(*this, goal ? "the target carries no CounterController, so a drop does "
+                                    "nothing"
+                                  : "target is not assigned, so a drop does nothing");
         return;
     }
     engine::Transform& self = GetTransform();
@@ -64,6 +64,7 @@ void DragAndDropController::Drop() {
     tweens.Move(self, back, kGlideSeconds).OnComplete(*this, [this, back] {
         GetTransform().SetPosition(back);
     });
+    DropEventIncorrect.Invoke();
 }
 
 void DragAndDropController::Land(engine::Ref<CounterController> counter,
@@ -84,6 +85,7 @@ void DragAndDropController::Describe(engine::TypeBuilder<DragAndDropController>&
     using D = DragAndDropController;
     t.Field("target", &D::target)
         .Field("DropEventCorrect", &D::DropEventCorrect)
+        .Field("DropEventIncorrect", &D::DropEventIncorrect)
         .Field("dropped", &D::dropped)
         .Field("initialPositionObject", &D::initialPositionObject)
         .Field("initialPositionMouse", &D::initialPositionMouse)

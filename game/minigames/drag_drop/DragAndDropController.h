@@ -4,7 +4,7 @@
 #include "engine/events/ConfigurableEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
-#include "game/minigames/drag_drop/DataWarnings.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class Transform;
@@ -18,7 +18,8 @@ class CounterController;
 
 // A whole drag of its object, driven by scene data from the pointer's press, move and release:
 // the object keeps its offset to the pointer, and on release glides for a second either onto
-// its drop target, which counts it, or back to where the drag began.
+// its drop target, which counts it, or back to where the drag began. A release that sends it back
+// raises `DropEventIncorrect` at once, so the scene can say "not there" while it glides.
 //
 // Closeness is the squared distance between the unit directions of the target and the object
 // seen from the world origin (0 to 4), compared with the target counter's `Distance`: it
@@ -31,6 +32,7 @@ public:
     // The drop target; it carries a CounterController.
     engine::Ref<engine::Transform> target;
     engine::ConfigurableEvent<> DropEventCorrect;
+    engine::ConfigurableEvent<> DropEventIncorrect;
     bool dropped = false;
     engine::Vector2 initialPositionObject;
     engine::Vector2 initialPositionMouse;
@@ -54,7 +56,7 @@ private:
     bool PointerInWorld(engine::Vector2& out);
     void Land(engine::Ref<CounterController> counter, engine::Ref<engine::Transform> landing);
 
-    DataWarnings warnings;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::DragAndDropMiniGames

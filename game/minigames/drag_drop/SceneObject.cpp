@@ -15,7 +15,7 @@ void SceneObject::SetInitialPosition() {
         GetTransform().SetPosition(place->Position());
         return;
     }
-    warnings.Report(*this, "initialPosition is not set (the game deals it), so the object stays");
+    faults.Report(*this, "initialPosition is not set (the game deals it), so the object stays");
 }
 
 void SceneObject::CallMoveToTargetEvent() {
@@ -37,12 +37,12 @@ void SceneObject::PlayFor(const std::vector<engine::Ref<engine::AudioClip>>& cli
     const int language = static_cast<int>(Game::LanguageIndex());
     engine::AudioSource* player = source.Get();
     if (!player) {
-        warnings.Report(*this, engine::Str(sourceField, " is not assigned, so nothing is said"));
+        faults.Report(*this, engine::Str(sourceField, " is not assigned, so nothing is said"));
         return;
     }
     if (language >= static_cast<int>(clips.size())) {
-        warnings.Report(*this, engine::Str(clipsField, " needs a clip for language ", language,
-                                           " but has ", clips.size(), "; nothing is said"));
+        faults.Report(*this, engine::Str(clipsField, " needs a clip for language ", language,
+                                         " but has ", clips.size(), "; nothing is said"));
         return;
     }
     player->SetClip(clips[static_cast<std::size_t>(language)]);

@@ -6,7 +6,7 @@
 #include "engine/events/ConfigurableEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
-#include "game/minigames/drag_drop/DataWarnings.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 class AudioClip;
@@ -69,7 +69,7 @@ private:
                  const engine::Ref<engine::AudioSource>& source, const char* clipsField,
                  const char* sourceField);
 
-    DataWarnings warnings;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::DragAndDropMiniGames

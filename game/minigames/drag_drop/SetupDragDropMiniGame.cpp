@@ -39,9 +39,9 @@ engine::FrameTask SetupDragDropMiniGame::ResetSequence() {
         co_await engine::WaitUntil([this] { return !winGame; });
     } else {
         // Nothing would ever clear a won game's flag, and the screen would wait for ever.
-        warnings.Report(*this,
-                        engine::Str("a game needs at least one counter but none of its ",
-                                    counterCountroller.size(), " is there; every drop is a win"));
+        faults.Report(*this,
+                      engine::Str("a game needs at least one counter but none of its ",
+                                  counterCountroller.size(), " is there; every drop is a win"));
     }
     countObject = 0;
     SetupInitialPositionObjects();
@@ -83,7 +83,7 @@ std::vector<SceneObject*> SetupDragDropMiniGame::DraggableObjects(const char* st
         engine::Transform* t = sceneObjects[i].Get();
         SceneObject* o = t ? t->GetSceneObject().GetComponent<SceneObject>() : nullptr;
         if (!o) {
-            warnings.Report(
+            faults.Report(
                 *this, engine::Str("sceneObjects[", i, "] of ", sceneObjects.size(),
                                    t ? " carries no draggable SceneObject" : " is missing", ", so ",
                                    step, " does nothing"));
@@ -108,13 +108,13 @@ void SetupDragDropMiniGame::SetupInitialPositionObjects() {
     if (objects.empty()) return;
     for (std::size_t i = 0; i < initialsPosition.size(); ++i) {
         if (initialsPosition[i]) continue;
-        warnings.Report(*this, engine::Str("initialsPosition[", i, "] of ", initialsPosition.size(),
-                                           " is missing, so no start places are dealt"));
+        faults.Report(*this, engine::Str("initialsPosition[", i, "] of ", initialsPosition.size(),
+                                         " is missing, so no start places are dealt"));
         return;
     }
     // Allowed: the objects past the places keep their places and are not brought in.
     if (objects.size() > initialsPosition.size())
-        warnings.Report(
+        faults.Report(
             *this,
             engine::Str("every object needs its own start place but there are ", objects.size(),
                         " objects and ", initialsPosition.size(), " places; the last ",

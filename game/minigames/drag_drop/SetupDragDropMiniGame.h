@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/tasks/FrameTask.h"
-#include "game/minigames/drag_drop/DataWarnings.h"
+#include "game/core/DataFaults.h"
 #include "game/minigames/drag_drop/LoadImageOptions.h"
 #include "game/practice/Options.h"
 
@@ -100,7 +100,7 @@ private:
     // The object's picture, or nullptr (reported) when it has none.
     engine::SpriteRenderer* PictureOf(const SceneObject& object);
 
-    DataWarnings warnings;
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass::DragAndDropMiniGames

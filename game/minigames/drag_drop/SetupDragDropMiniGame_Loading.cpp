@@ -24,24 +24,24 @@ int Size(const auto& list) {
 engine::SpriteRenderer* SetupDragDropMiniGame::PictureOf(const SceneObject& object) {
     engine::SpriteRenderer* picture = object.Image().Get();
     if (!picture)
-        warnings.Report(*this, engine::Str("'", object.GetSceneObject().Path(),
-                                           "' has no image, so it shows nothing new"));
+        faults.Report(*this, engine::Str("'", object.GetSceneObject().Path(),
+                                         "' has no image, so it shows nothing new"));
     return picture;
 }
 
 void SetupDragDropMiniGame::LoadSameImage(const std::vector<SceneObject*>& objects) {
     const SceneObjectDataArrayX2* groups = sizesObjectsArray.Get();
     if (!groups || groups->SceneObjectsDataArrayX2().empty()) {
-        warnings.Report(*this,
-                        "sizesObjectsArray needs at least one picture group but has none, "
-                        "so no picture is loaded");
+        faults.Report(*this,
+                      "sizesObjectsArray needs at least one picture group but has none, "
+                      "so no picture is loaded");
         return;
     }
     answerListOfList = groups->SceneObjectsDataArrayX2();
     image = engine::Random::Range(0, Size(answerListOfList));
     const SceneObjectDataArray* group = answerListOfList[image].Get();
     if (!group || group->SceneObjectsData().empty()) {
-        warnings.Report(
+        faults.Report(
             *this, engine::Str("sizesObjectsArray group ", image, " of ", answerListOfList.size(),
                                " has no pictures, so none is loaded"));
         return;
@@ -50,8 +50,8 @@ void SetupDragDropMiniGame::LoadSameImage(const std::vector<SceneObject*>& objec
     selectedObject = engine::Random::Range(0, Size(answersList));
     const SceneObjectData* record = answersList[selectedObject].Get();
     if (!record) {
-        warnings.Report(*this, engine::Str("sizesObjectsArray group ", image, " record ",
-                                           selectedObject, " is missing, so no picture is loaded"));
+        faults.Report(*this, engine::Str("sizesObjectsArray group ", image, " record ",
+                                         selectedObject, " is missing, so no picture is loaded"));
         return;
     }
     for (SceneObject* o : objects)
@@ -60,9 +60,9 @@ void SetupDragDropMiniGame::LoadSameImage(const std::vector<SceneObject*>& objec
 
 void SetupDragDropMiniGame::LoadColors(const std::vector<SceneObject*>& objects) {
     if (colorArray.size() < objects.size()) {
-        warnings.Report(*this, engine::Str("every object needs its own colour but there are ",
-                                           objects.size(), " objects and ", colorArray.size(),
-                                           " colours in colorArray, so no colour is loaded"));
+        faults.Report(*this, engine::Str("every object needs its own colour but there are ",
+                                         objects.size(), " objects and ", colorArray.size(),
+                                         " colours in colorArray, so no colour is loaded"));
         return;
     }
     colorList = colorArray;
@@ -83,8 +83,8 @@ void SetupDragDropMiniGame::LoadOneAnimalPerKind(const std::vector<SceneObject*>
                                      {"domesticAnimalsArray", domesticAnimalsArray},
                                      {"wildAnimalsArray", wildAnimalsArray}}};
     if (objects.size() < kinds.size()) {
-        warnings.Report(*this, engine::Str("one animal per kind needs 3 objects but there are ",
-                                           objects.size(), ", so no animal is loaded"));
+        faults.Report(*this, engine::Str("one animal per kind needs 3 objects but there are ",
+                                         objects.size(), ", so no animal is loaded"));
         return;
     }
     // Both languages are read at the drawn index, so each kind needs two lists of one length.
@@ -93,14 +93,14 @@ void SetupDragDropMiniGame::LoadOneAnimalPerKind(const std::vector<SceneObject*>
         const SceneObjectDataArray* en = kind.lists.size() < 2 ? nullptr : kind.lists[1].Get();
         if (kind.lists.size() != 2 || !es || !en || es->SceneObjectsData().empty() ||
             es->SceneObjectsData().size() != en->SceneObjectsData().size()) {
-            warnings.Report(*this, engine::Str(kind.field,
-                                               " needs a Spanish and an English list of the same "
-                                               "length with at least one animal but has ",
-                                               kind.lists.size(), " lists (",
-                                               es ? es->SceneObjectsData().size() : 0, " and ",
-                                               en ? en->SceneObjectsData().size() : 0,
-                                               " animals), so no animal is "
-                                               "loaded"));
+            faults.Report(*this, engine::Str(kind.field,
+                                             " needs a Spanish and an English list of the same "
+                                             "length with at least one animal but has ",
+                                             kind.lists.size(), " lists (",
+                                             es ? es->SceneObjectsData().size() : 0, " and ",
+                                             en ? en->SceneObjectsData().size() : 0,
+                                             " animals), so no animal is "
+                                             "loaded"));
             return;
         }
     }
@@ -113,8 +113,8 @@ void SetupDragDropMiniGame::LoadOneAnimalPerKind(const std::vector<SceneObject*>
         const SceneObjectData* es = kinds[k].lists[0]->SceneObjectsData()[selectedObject].Get();
         const SceneObjectData* en = kinds[k].lists[1]->SceneObjectsData()[selectedObject].Get();
         if (!record || !es || !en) {
-            warnings.Report(*this, engine::Str(kinds[k].field, " animal ", selectedObject,
-                                               " is missing in a language, so it is not loaded"));
+            faults.Report(*this, engine::Str(kinds[k].field, " animal ", selectedObject,
+                                             " is missing in a language, so it is not loaded"));
             continue;
         }
         SceneObject* o = objects[k];

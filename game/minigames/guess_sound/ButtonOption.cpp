@@ -10,11 +10,7 @@
 #include "game/core/Game.h"
 
 namespace Quirlo::NewClass::GuessSoundMiniGame {
-namespace {
-
-constexpr const char* kType = "Quirlo::NewClass::GuessSoundMiniGame::ButtonOption";
-
-}  // namespace
+namespace {}  // namespace
 
 void ButtonOption::Awake() {
     waitForSeconds = engine::WaitForSeconds(kFlash);
@@ -31,7 +27,7 @@ void ButtonOption::CallObjectNameAudioEvent() {
     const int language = static_cast<int>(Tumbalo::NewClass::Game::LanguageIndex());
     if (language < 0 || language >= static_cast<int>(nameObjectAudioClip.size())) {
         faults.Report(
-            *this, kType, "nameObjectAudioClip",
+            *this, "nameObjectAudioClip",
             engine::Str("has ", nameObjectAudioClip.size(), " clips, needs one for language ",
                         language, "; no name is said"));
         return;
@@ -66,7 +62,7 @@ void ButtonOption::GetShapeRefTransform(
     const engine::RectTransform* reference =
         inRange ? refTransforms[static_cast<std::size_t>(index)].Get() : nullptr;
     if (!laidOut || !reference) {
-        faults.Report(*this, kType, laidOut ? "refTransforms" : "buttonObject",
+        faults.Report(*this, laidOut ? "refTransforms" : "buttonObject",
                       laidOut ? engine::Str("a layout needs reference ", index, " of ",
                                             refTransforms.size(), "; the picture keeps its layout")
                               : std::string("no picture rectangle to lay out"));

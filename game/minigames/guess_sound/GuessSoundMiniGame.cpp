@@ -20,8 +20,6 @@
 namespace Quirlo::NewClass::GuessSoundMiniGame {
 namespace {
 
-constexpr const char* kType = "Quirlo::NewClass::GuessSoundMiniGame::GuessSoundMiniGame";
-
 int Language() {
     return static_cast<int>(Tumbalo::NewClass::Game::LanguageIndex());
 }
@@ -34,7 +32,7 @@ void RemoveAt(std::vector<T>& list, int index) {
 }  // namespace
 
 void GuessSoundMiniGame::Fault(const char* field, std::string message) {
-    faults.Report(*this, kType, field, std::move(message));
+    faults.Report(*this, field, std::move(message));
 }
 
 void GuessSoundMiniGame::OnEnable() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteMask.h"
@@ -37,10 +36,6 @@ int Count(const std::vector<T>& list) {
 }
 
 }  // namespace
-
-void PuzzleController::Warn(const std::string& what) const {
-    engine::Log::Warning(engine::Str("PuzzleController '", GetSceneObject().Path(), "': ", what));
-}
 
 void PuzzleController::OnEnable() {
     SearchListener();
@@ -92,8 +87,9 @@ void PuzzleController::UpdateIncreaseIndex() {
         records = group ? Count(group->SceneObjectsData()) : 0;
     } else if (all) {
         // A group the other language had: counted as empty, so the walk moves on to group 0.
-        Warn(engine::Str("group ", indexLetter, " is past the ", groups, " groups of the ",
-                         LanguageName(indexLanguange), " pictures; the walk starts again"));
+        faults.Report(
+            *this, engine::Str("group ", indexLetter, " is past the ", groups, " groups of the ",
+                               LanguageName(indexLanguange), " pictures; the walk starts again"));
     }
     objectSize = records - 1;
     if (indexObject >= objectSize) {
@@ -119,11 +115,12 @@ bool PuzzleController::LoadPieceCollection() {
             ? lettersArray[static_cast<std::size_t>(indexLanguange)].Get()
             : nullptr;
     if (!all) {
-        Warn(engine::Str("lettersArray needs the ", LanguageName(indexLanguange),
-                         " pictures at index ", indexLanguange, " and has ", Count(lettersArray),
-                         " entries",
-                         indexLanguange < Count(lettersArray) ? " (that one empty)" : "",
-                         "; no puzzle is set up"));
+        faults.Report(
+            *this,
+            engine::Str("lettersArray needs the ", LanguageName(indexLanguange),
+                        " pictures at index ", indexLanguange, " and has ", Count(lettersArray),
+                        " entries", indexLanguange < Count(lettersArray) ? " (that one empty)" : "",
+                        "; no puzzle is set up"));
         return false;
     }
     const auto& groups = all->SceneObjectsDataArrayX2();
@@ -137,11 +134,13 @@ bool PuzzleController::LoadPieceCollection() {
             ? group->SceneObjectsData()[static_cast<std::size_t>(indexObject)]
             : engine::Ref<nc::SceneObjectData>();
     if (!record) {
-        Warn(engine::Str("picture ", indexObject, " of group ", indexLetter, " is not in the ",
-                         LanguageName(indexLanguange), " pictures (", Count(groups),
-                         " groups, that one with ", records,
-                         " records; every group the walk shows needs at least 2); no puzzle is "
-                         "set up"));
+        faults.Report(
+            *this,
+            engine::Str("picture ", indexObject, " of group ", indexLetter, " is not in the ",
+                        LanguageName(indexLanguange), " pictures (", Count(groups),
+                        " groups, that one with ", records,
+                        " records; every group the walk shows needs at least 2); no puzzle is "
+                        "set up"));
         return false;
     }
     const int layout = record->SquareImage() ? 0 : 1;
@@ -150,11 +149,12 @@ bool PuzzleController::LoadPieceCollection() {
     const bool hasPicture = layout < Count(puzzleType.puzzleGroupImages) &&
                             puzzleType.puzzleGroupImages[static_cast<std::size_t>(layout)];
     if (!hasRoot || !hasPicture) {
-        Warn(engine::Str("the ", layout == 0 ? "square" : "other", " picture '",
-                         PlainWord(record->Text()), "' needs layout ", layout, " (puzzleTypes has ",
-                         Count(puzzleType.puzzleTypes), ", puzzleGroupImages ",
-                         Count(puzzleType.puzzleGroupImages), ", both need a set entry ", layout,
-                         "); no puzzle is set up"));
+        faults.Report(*this,
+                      engine::Str("the ", layout == 0 ? "square" : "other", " picture '",
+                                  PlainWord(record->Text()), "' needs layout ", layout,
+                                  " (puzzleTypes has ", Count(puzzleType.puzzleTypes),
+                                  ", puzzleGroupImages ", Count(puzzleType.puzzleGroupImages),
+                                  ", both need a set entry ", layout, "); no puzzle is set up"));
         return false;
     }
     sceneObjectData = record;
@@ -169,8 +169,9 @@ void PuzzleController::SetupPieces() {
     menuPositions = world.FindFirstObjectByType<PiecePositions>();
     const int slots = menuPositions ? menuPositions->GetSceneObject().ChildCount() : 0;
     if (slots < Count(pieces)) {
-        Warn(engine::Str("the menu has ", slots, " slots for ", Count(pieces),
-                         " pieces and needs one per piece; the pieces are not set up"));
+        faults.Report(*this,
+                      engine::Str("the menu has ", slots, " slots for ", Count(pieces),
+                                  " pieces and needs one per piece; the pieces are not set up"));
         return;
     }
     engine::SceneObject& menu = menuPositions->GetSceneObject();

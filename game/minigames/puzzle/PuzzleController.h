@@ -6,6 +6,7 @@
 #include "engine/events/ConfigurableEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneComponent.h"
+#include "game/core/DataFaults.h"
 #include "game/minigames/puzzle/PuzzleType.h"
 
 namespace engine {
@@ -75,7 +76,7 @@ private:
     void LoadPuzzleImage();
     void GiveCopy(Piece& piece);
 
-    void Warn(const std::string& what) const;
+    game::DataFaults faults;
 };
 
 }  // namespace Quirlo::NewClass::PuzzleMiniGame

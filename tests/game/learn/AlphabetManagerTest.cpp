@@ -263,7 +263,7 @@ TEST_F(AlphabetManagerTest, ALetterLoadsItsWordsAndOnlyItAndThePreviousOneAreRec
     EXPECT_FALSE(
         t.Find("Filler_B").GetComponent<nc::TranslateMeSceneObjectDataArray>()->Selected());
     EXPECT_TRUE(t.Find("Filler_D").GetComponent<nc::TranslateMeSceneObjectDataArray>()->Selected());
-    EXPECT_EQ(WarningsOf("AlphabetManager"), Lines{});
+    EXPECT_EQ(WarningsOf(t, "AlphabetManager"), Lines{});
 }
 
 TEST_F(AlphabetManagerTest, ALetterWithoutWordsIsStillSelectedAndTheGapIsReported) {
@@ -274,7 +274,7 @@ TEST_F(AlphabetManagerTest, ALetterWithoutWordsIsStillSelectedAndTheGapIsReporte
     Choose("K");
     EXPECT_EQ(Selected(), "K");
     EXPECT_EQ(Words()[0], "B-es-0");
-    const Lines warnings = WarningsOf("AlphabetManager");
+    const Lines warnings = WarningsOf(t, "AlphabetManager");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("'K' has none"), std::string::npos);
 }
@@ -425,7 +425,7 @@ TEST_F(AlphabetManagerTest, MoreSyllablesThanButtonsShowsTheFirstOnesAndSaysSo) 
     Do("SyllablesOption");
     Choose("B");
     EXPECT_EQ(ShownSyllables(), (Lines{"ba-es 4510x221", "be-es 4510x221", "bi-es 4510x221"}));
-    const Lines warnings = WarningsOf("AlphabetManager");
+    const Lines warnings = WarningsOf(t, "AlphabetManager");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("'B' has 5 syllables but there are only 3 syllable buttons"),
               std::string::npos);
@@ -438,7 +438,7 @@ TEST_F(AlphabetManagerTest, AVowelWithoutItsConsonantPositionStaysAndIsReported)
     Choose("E");
     Do("SyllablesOption");
     EXPECT_EQ(Selected(), "E");
-    const Lines warnings = WarningsOf("AlphabetManager");
+    const Lines warnings = WarningsOf(t, "AlphabetManager");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("moves 'E' to unselectedButtons[6], but the list holds 5"),
               std::string::npos);
@@ -537,7 +537,7 @@ TEST_F(AlphabetManagerTest, TheVowelsScreenHasNoSyllablesAndNoModes) {
     // The syllable buttons are neither sized nor hidden.
     EXPECT_TRUE(t.Find("Syllable0").ActiveSelf());
     EXPECT_EQ(t.Find("Syllable0").GetRectTransform()->SizeDelta(), Vector2(100, 100));
-    EXPECT_EQ(WarningsOf("AlphabetManager"), Lines{});
+    EXPECT_EQ(WarningsOf(t, "AlphabetManager"), Lines{});
 }
 
 TEST_F(AlphabetManagerTest, TheListenerReachesTheManagerThatHandedItselfIn) {

@@ -57,11 +57,10 @@ std::vector<std::string> TileWords(TestWorld& t, int count) {
     return words;
 }
 
-std::vector<std::string> WarningsOf(std::string_view component) {
+std::vector<std::string> WarningsOf(const TestWorld& t, std::string_view component) {
     std::vector<std::string> lines;
-    for (const engine::LogEntry& e : engine::Log::Captured())
-        if (e.level == engine::LogLevel::Warning && e.text.find(component) != std::string::npos)
-            lines.push_back(e.text);
+    for (const std::string& line : t.DiagnosticLines())
+        if (line.find(component) != std::string::npos) lines.push_back(line);
     return lines;
 }
 

@@ -19,8 +19,8 @@ std::string InlineContent(std::string_view key, int es, int en);
 
 // The word of each of the first `count` tiles, "(hidden)" for a tile that is not shown.
 std::vector<std::string> TileWords(TestWorld& t, int count);
-// The warnings that name `component`.
-std::vector<std::string> WarningsOf(std::string_view component);
+// The data diagnostics of the world that name `component`.
+std::vector<std::string> WarningsOf(const TestWorld& t, std::string_view component);
 // What the probes said ("<tag>.Say(<text>)" in the journal), in order.
 std::vector<std::string> Said();
 

@@ -238,7 +238,7 @@ TEST_F(LearnManagerTest, ChoosingTheSameOptionAgainReloadsItAndKeepsItSelected) 
 TEST_F(LearnManagerTest, ChoosingNoOptionChangesNothingAndSaysSo) {
     Load({});
     ASSERT_TRUE(Call(Manager(), "SelectedOption", {engine::Value{}}));
-    EXPECT_EQ(WarningsOf("LearnManager").size(), 1u);
+    EXPECT_EQ(WarningsOf(t, "LearnManager").size(), 1u);
     EXPECT_EQ(Colors(0).normalColor, Color(1, 1, 1, 1));
     EXPECT_FALSE(Manager().selectedButton);
 }
@@ -260,7 +260,7 @@ TEST_F(LearnManagerTest, AnIndexPastTheButtonsChangesNothingWithOneDiagnosticEac
     Load({});
     for (int index : {3, -1}) {
         ASSERT_TRUE(Call(Manager(), "SelectedOptionIndex", {index}));
-        const Lines warnings = WarningsOf("LearnManager");
+        const Lines warnings = WarningsOf(t, "LearnManager");
         ASSERT_EQ(warnings.size(), index == 3 ? 1u : 2u);
         EXPECT_NE(warnings.back().find("SelectedOptionIndex(" + std::to_string(index) + ")"),
                   std::string::npos);
@@ -277,7 +277,7 @@ TEST_F(LearnManagerTest, SelectingByIndexWithoutButtonsDoesNothing) {
         o.listed = false;
     Load(scene);
     ASSERT_TRUE(Call(Manager(), "SelectedOptionIndex", {0}));
-    EXPECT_EQ(WarningsOf("LearnManager"), Lines{});
+    EXPECT_EQ(WarningsOf(t, "LearnManager"), Lines{});
     EXPECT_EQ(Said(), Lines{});
 }
 
@@ -303,7 +303,7 @@ TEST_P(Display, ShowsAsManyTilesAsTheSelectedOptionHasThings) {
     t.Step(4);
     ASSERT_TRUE(Call(Manager(), "DisplayObjects"));
     EXPECT_EQ(Words(), GetParam().shown);
-    EXPECT_EQ(WarningsOf("LearnManager"), Lines{});
+    EXPECT_EQ(WarningsOf(t, "LearnManager"), Lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,7 +338,7 @@ TEST_F(LearnManagerTest, MoreThingsThanTilesShowsEveryTileAndSaysSo) {
     t.Step(3);
     ASSERT_TRUE(Call(Manager(), "DisplayObjects"));
     EXPECT_EQ(Words(), (Lines{"azul-es-0", "azul-es-1"}));
-    const Lines warnings = WarningsOf("LearnManager");
+    const Lines warnings = WarningsOf(t, "LearnManager");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("3 things but there are only 2 tiles"), std::string::npos);
 }
@@ -369,7 +369,7 @@ TEST_P(Numbers, ShowsTheFirstNTilesAtTheScaleForNAndNamesTheArrangement) {
         EXPECT_EQ(tile.ActiveSelf(), i < c.shown) << "tile " << i;
         if (i < c.shown) ExpectNear(tile.GetTransform().LocalScale(), {scale, scale, 1});
     }
-    EXPECT_EQ(WarningsOf("LearnManager"), Lines{});
+    EXPECT_EQ(WarningsOf(t, "LearnManager"), Lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(LearnManager, Numbers,
@@ -415,7 +415,7 @@ TEST_P(NumbersBeyondTheData, ChangeNothingAndNameTheCounts) {
     EXPECT_EQ(Said(), Lines{});
     for (int i = 0; i < GetParam().tiles; ++i)
         EXPECT_TRUE(t.Find("Tile" + std::to_string(i)).ActiveSelf()) << i;
-    const Lines warnings = WarningsOf("LearnManager");
+    const Lines warnings = WarningsOf(t, "LearnManager");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("UpdateObjectsNumbers(5) needs at least 5 tiles and 5 entries of "
                                "sizeData; there are " +
@@ -491,7 +491,7 @@ TEST_F(LearnManagerTest, ASizesScreenWithFewerThanThreeAnimatorsSizesNothingAndS
     t.LoadScene(scene.Json());
     t.Step();
     ExpectNear(Scale("Tile1"), {1, 1, 1});
-    const Lines warnings = WarningsOf("LearnManager");
+    const Lines warnings = WarningsOf(t, "LearnManager");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("needs 3 entries in sceneObjectsScaleAnimations; it has 2"),
               std::string::npos);

@@ -317,7 +317,8 @@ TEST_P(QuizBrokenData, TheDealDoesNothingAndOneLineSaysWhy) {
     }
     EXPECT_EQ(Title(), title);
     EXPECT_EQ(shown(), before);
-    EXPECT_EQ(Problems(), Lines{std::string("Tumbalo::OldClass::Game on '/Quiz': ") + c.problem});
+    EXPECT_EQ(Problems(),
+              Lines{std::string("scenes/quiz.json: /Quiz: Tumbalo::OldClass::Game: ") + c.problem});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuizBrokenData, ::testing::ValuesIn(kBroken),

@@ -100,6 +100,8 @@ Lines QuizFixture::Problems() {
     Lines problems;
     for (const engine::LogEntry& e : engine::Log::Captured())
         if (e.level != engine::LogLevel::Debug) problems.push_back(e.text);
+    for (const std::string& line : t.DiagnosticLines())
+        problems.push_back(line);
     return problems;
 }
 

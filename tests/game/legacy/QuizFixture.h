@@ -46,7 +46,7 @@ public:
     Lines Started();
     // The triggers set on the animator of the object named `name`, which are then cleared.
     Lines TakeTriggers(const std::string& name);
-    // Warnings and errors logged so far.
+    // Warnings and errors logged and data diagnostics so far.
     Lines Problems();
 
     TestWorld t{{FixturesDir() / "game/legacy/fixtures"}};

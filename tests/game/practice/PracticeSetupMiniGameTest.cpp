@@ -370,6 +370,7 @@ TEST_P(Deal, EachQuestionAsksOneAnswerOnOneTileWithDistinctDistractorsByTheKinds
     EXPECT_EQ(asked.size(), static_cast<std::size_t>(answers));
     EXPECT_EQ(places.size(), static_cast<std::size_t>(c.tiles));
     EXPECT_EQ(t.LogLines(), Lines{});
+    EXPECT_EQ(t.DiagnosticLines(), Lines{});
 }
 
 std::vector<DealCase> DealCases() {
@@ -646,6 +647,7 @@ TEST_F(PracticeSetupMiniGameTest, ALetterTheOtherAlphabetLacksIsReplacedOrAskedA
     EXPECT_TRUE(replaced);
     EXPECT_TRUE(askedAnew);
     EXPECT_EQ(t.LogLines(), Lines{});
+    EXPECT_EQ(t.DiagnosticLines(), Lines{});
 }
 
 TEST_F(PracticeSetupMiniGameTest, OnceAnsweredTheQuestionIsRewrittenInTheNewLanguageButNotSaid) {
@@ -720,9 +722,9 @@ TEST_P(Broken, TheQuestionOnShowStaysAndOneLineNamesTheInvariantAndTheNumbers) {
     t.Advance(1);
     EXPECT_EQ(Shown(), shown);
     EXPECT_EQ(Started(start), Lines{});
-    EXPECT_EQ(t.LogLines(),
-              Lines{std::string("Tumbalo::NewClass::PracticeSetupMiniGame on '/Quiz': the question "
-                                "is not asked: ") +
+    EXPECT_EQ(t.DiagnosticLines(),
+              Lines{std::string("Test.json: /Quiz: Tumbalo::NewClass::PracticeSetupMiniGame: the "
+                                "question is not asked: ") +
                     c.problem});
 }
 
@@ -782,8 +784,8 @@ TEST_F(PracticeSetupMiniGameTest, MissingPartsAreNamedAndTheRestOfTheQuestionGoe
     game().SetupPracticeGame();
     EXPECT_TRUE(tile(game().answerItem).CorrectAnswer());
     EXPECT_EQ(Parse(Word(game().answerItem)).index, game().correctAnswer);
-    const std::string at = "Tumbalo::NewClass::PracticeSetupMiniGame on '/Quiz': ";
-    EXPECT_EQ(t.LogLines(),
+    const std::string at = "Test.json: /Quiz: Tumbalo::NewClass::PracticeSetupMiniGame: ";
+    EXPECT_EQ(t.DiagnosticLines(),
               (Lines{at + "titleChooseText is not assigned; the question is not shown",
                      at + "voiceAudio is not assigned; the question is not said",
                      at + "tile '/Tile0' has no ScaleAnimation; its scale is left as it is"}));

@@ -63,16 +63,20 @@ protected:
     void SetUp() override { RegisterEventsTestTypes(); }
 
     // The loader (listing `drawings` by path) comes first, so every drawing finds it.
-    void Load(const Lines& drawings, const std::string& objects) {
+    void Load(const Lines& drawings, const std::string& objects,
+              const std::string& loaderFields = "") {
         std::string list;
         for (const std::string& d : drawings)
             list += std::string(list.empty() ? "" : ", ") + "\"" + d + "\"";
-        t.LoadScene(R"({ "objects": [
+        const std::string scene = R"({ "objects": [
           { "name": "Log", "id": "log", "components": [ { "type": "Test::EventLog" } ] },
           { "name": "Loader", "components": [ { "type": "Tumbalo::NewClass::ColorMiniGame::DrawLoader",
               "drawCollections": [ )" +
-                    list + R"( ], "eventWin": )" + Hit("win") + R"( } ] }, )" + objects + " ] }");
-        ASSERT_EQ(t.DiagnosticLines(), Lines{});
+                                  list + R"( ], )" + loaderFields + R"( "eventWin": )" +
+                                  Hit("win") + R"( } ] }, )" + objects + " ] }";
+        // The scene reads cleanly; what the drawings then find wrong is the test's to check.
+        ASSERT_EQ(t.ReadProblems(scene), Lines{});
+        t.LoadScene(scene);
     }
 
     DrawElement& RegionAt(const std::string& path) {
@@ -169,8 +173,21 @@ const std::string kThreeDrawings =
     Drawing("Draw1", false, {{"rojo", {"Two"}}}, Region("Two")) + ", " +
     Drawing("Draw2", false, {{"rojo", {"Three"}}}, Region("Three"));
 
-TEST_F(DrawingsTest, ACompletedDrawingCelebratesAndTheNextOneComesEightSecondsLater) {
-    Load({"/Draw0", "/Draw1", "/Draw2"}, kThreeDrawings);
+struct PauseCase {
+    const char* name;
+    const char* loaderFields;
+    double win, next;  // seconds to the win, then to the next drawing
+};
+
+void PrintTo(const PauseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DrawingsPause : public DrawingsTest, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(DrawingsPause, ACompletedDrawingCelebratesAndTheNextOneComesByItself) {
+    const PauseCase& c = GetParam();
+    Load({"/Draw0", "/Draw1", "/Draw2"}, kThreeDrawings, c.loaderFields);
     t.Advance(1.0);
     EXPECT_EQ(Shown(), Lines{"Draw0"});
     t.Advance(0.1);
@@ -179,16 +196,23 @@ TEST_F(DrawingsTest, ACompletedDrawingCelebratesAndTheNextOneComesEightSecondsLa
     // Checks run again raise the completion, not a second request for the next drawing.
     t.Find("Draw0").GetComponent<DrawGroup>()->CallCheckAllIsPainted();
     EXPECT_EQ(Take(), Lines{"Draw0 complete"});
-    t.Advance(3.0 - 1.0 / 60);
+    t.Advance(c.win - 1.0 / 60);
     EXPECT_EQ(Take(), Lines{});
     t.Step();
     EXPECT_EQ(Take(), Lines{"win"});
-    t.Advance(5.0 - 1.0 / 60);
+    t.Advance(c.next - 1.0 / 60);
     EXPECT_EQ(Shown(), Lines{"Draw0"});
     t.Step();
     EXPECT_EQ(Shown(), Lines{"Draw1"});
     EXPECT_EQ(Loader().indexDraw, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pauses, DrawingsPause,
+                         ::testing::Values(PauseCase{"EightSecondsUnlessTold", "", 3.0, 5.0},
+                                           PauseCase{"AsTheSceneSets",
+                                                     R"("winDelay": 1.25, "nextDrawDelay": 1.5,)",
+                                                     1.25, 1.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingsTest, TheLastDrawingSaysSoAndTheFirstComesAgainPaintedAsItWasLeft) {
     Load({"/Draw0", "/Draw1", "/Draw2"}, kThreeDrawings);
@@ -230,9 +254,9 @@ TEST_F(DrawingsTest, ADrawingWithoutRegionsIsReportedAndTheWalkGoesOnToOneThatCa
     Loader().LoadAnotherDraw();
     EXPECT_EQ(Shown(), Lines{"Draw1"});
     EXPECT_EQ(Loader().indexDraw, 2);
-    EXPECT_EQ(t.LogLines(),
-              Lines{"DrawLoader '/Loader': drawing 1 of 4 is missing or has no region; "
-                    "drawing 2 is shown instead"});
+    EXPECT_EQ(t.DiagnosticLines(),
+              Lines{"Test.json: /Loader: Tumbalo::NewClass::ColorMiniGame::DrawLoader: drawing 1 "
+                    "of 4 is missing or has no region; drawing 2 is shown instead"});
 }
 
 TEST_F(DrawingsTest, ALoaderWithNothingToPaintShowsNothingAndSaysSo) {
@@ -240,13 +264,14 @@ TEST_F(DrawingsTest, ALoaderWithNothingToPaintShowsNothingAndSaysSo) {
     t.Advance(1.1);
     Loader().LoadAnotherDraw();
     EXPECT_EQ(Shown(), Lines{});
-    EXPECT_EQ(t.LogLines(),
-              (Lines{"DrawGroup '/Empty': a drawing needs at least one region and its 0 group "
-                     "collections hold none; it cannot be painted",
-                     "DrawLoader '/Loader': none of its 1 drawings has a region to paint; nothing "
-                     "is shown",
-                     "DrawLoader '/Loader': none of its 1 drawings has a region to paint; nothing "
-                     "is shown"}));
+    // Once each, however often the loader meets it.
+    EXPECT_EQ(t.DiagnosticLines(),
+              (Lines{"Test.json: /Empty: Tumbalo::NewClass::ColorMiniGame::DrawGroup: a drawing "
+                     "needs at least one "
+                     "region and its 0 group collections hold none; it cannot be painted",
+                     "Test.json: /Loader: Tumbalo::NewClass::ColorMiniGame::DrawLoader: none of "
+                     "its 1 drawings has a "
+                     "region to paint; nothing is shown"}));
 }
 
 }  // namespace

@@ -105,28 +105,32 @@ protected:
             ink += std::string(k ? ", " : "") + R"({ "name": "Ink)" + std::to_string(k) +
                    R"(", "active": false, "components": [ { "type": "ParticleSystem",
                        "playOnAwake": true, "burstCount": 3 } ] })";
-        t.LoadScene(R"({ "objects": [ )" + GameObject(language) + R"(,
+        const std::string scene = R"({ "objects": [ )" + GameObject(language) + R"(,
           { "name": "Log", "id": "log", "components": [ { "type": "Test::EventLog" } ] },
           { "name": "Camera", "transform": { "position": [0, 0, -10] },
             "components": [ { "type": "Camera" } ] },
           { "name": "Controller", "id": "controller", "components": [
               { "type": "AudioSource" },
               { "type": "Tumbalo::NewClass::ColorMiniGame::PaintController", "inkParticle": "#ink",
-                "audioSource": "." } ] },
+                "audioSource": ".", "wrongColorEvent": [
+                    { "target": "#log", "component": "Test::EventLog", "call": "Hit",
+                      "args": ["wrong colour"] } ] } ] },
           { "name": "Ink", "id": "ink", "transform": { "position": [0, 5, 0] }, "children": [ )" +
-                    ink + R"( ] },
+                                  ink + R"( ] },
           { "name": "Listener", "id": "listener", "components": [
               { "type": "Tumbalo::NewClass::ColorMiniGame::PaintControllerListener" } ] },
           { "name": "Drawing", "components": [ { "type": "Tumbalo::NewClass::ColorMiniGame::DrawGroup",
               "groupCollections": [ { "groupName": "rojo", "drawElements": ["Red", "Mute"] },
                                     { "groupName": "azul", "drawElements": ["Blue"] } ] } ],
-            "children": [ )" +
-                    Region("Red", "rojo", -2) + ", " + Region("Blue", "azul", 2) + ", " +
-                    Region("Mute", "rojo", 4, false) + R"(,
+            "children": [ )" + Region("Red", "rojo", -2) +
+                                  ", " + Region("Blue", "azul", 2) + ", " +
+                                  Region("Mute", "rojo", 4, false) + R"(,
               { "name": "Plain", "transform": { "position": [0, 3, 0] },
                 "components": [ { "type": "BoxCollider" } ] } ] } )" +
-                    palette + " ] }");
-        ASSERT_EQ(t.DiagnosticLines(), Lines{});
+                                  palette + " ] }";
+        // The scene reads cleanly; what the painter then finds wrong is the test's to check.
+        ASSERT_EQ(t.ReadProblems(scene), Lines{});
+        t.LoadScene(scene);
         // The regions link themselves a second after their drawing is created.
         t.Advance(1.1);
     }
@@ -193,6 +197,7 @@ struct TapCase {
     const char* language;
     const char* tapped;
     bool paints;
+    bool wrong;  // a colour picked, on a region that wants another
 };
 
 void PrintTo(const TapCase& c, std::ostream* out) {
@@ -221,19 +226,22 @@ TEST_P(TapOnRegion, OnlyTheRegionsOwnSpanishColourNamePaintsItWhateverTheLanguag
         EXPECT_EQ(Splashes(), Lines{});
     }
     EXPECT_EQ(Shown("Blue"), Color::White());
+    EXPECT_EQ(Take().size(), c.wrong ? 1u : 0u);
     EXPECT_EQ(t.LogLines(), Lines{});
+    EXPECT_EQ(t.DiagnosticLines(), Lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, TapOnRegion,
-    ::testing::Values(TapCase{"RightColour", "rojo", "red", "Spanish", "Red", true},
-                      TapCase{"RightColourInEnglish", "rojo", "red", "English", "Red", true},
+    ::testing::Values(TapCase{"RightColour", "rojo", "red", "Spanish", "Red", true, false},
+                      TapCase{"RightColourInEnglish", "rojo", "red", "English", "Red", true, false},
                       // The English name is only what is said.
-                      TapCase{"EnglishNameAsIdentifier", "red", "rojo", "English", "Red", false},
-                      TapCase{"OtherColour", "azul", "blue", "Spanish", "Red", false},
-                      TapCase{"NothingPicked", "", "", "Spanish", "Red", false},
-                      TapCase{"NotARegion", "rojo", "red", "Spanish", "Plain", false},
-                      TapCase{"CaseDiffers", "Rojo", "red", "Spanish", "Red", false}),
+                      TapCase{"EnglishNameAsIdentifier", "red", "rojo", "English", "Red", false,
+                              true},
+                      TapCase{"OtherColour", "azul", "blue", "Spanish", "Red", false, true},
+                      TapCase{"NothingPicked", "", "", "Spanish", "Red", false, false},
+                      TapCase{"NotARegion", "rojo", "red", "Spanish", "Plain", false, false},
+                      TapCase{"CaseDiffers", "Rojo", "red", "Spanish", "Red", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintingTest, APaintedRegionTappedAgainSaysNothingAndShowsNoSplash) {
@@ -243,8 +251,12 @@ TEST_F(PaintingTest, APaintedRegionTappedAgainSaysNothingAndShowsNoSplash) {
     Started();
     t.Find("Ink1").SetActive(false);
     Tap("Red");
+    // Nor is a painted region a wrong one for another colour.
+    Pick("azul", "blue");
+    Tap("Red");
     EXPECT_EQ(Started(), Lines{});
     EXPECT_EQ(Splashes(), Lines{});
+    EXPECT_EQ(Take(), Lines{});
     EXPECT_EQ(Controller().indexParticle, 1);
 }
 
@@ -301,11 +313,14 @@ TEST_F(PaintingTest, AnEmptyInkContainerOrARegionWithoutAVoiceStillPaintsAndSays
     Pick("rojo", "red");
     Tap("Mute");
     EXPECT_EQ(Shown("Mute"), kRed);
-    EXPECT_EQ(t.LogLines(),
-              (Lines{"PaintController '/Controller': every region must carry an audio source and "
-                     "'/Drawing/Mute' has none; its colour is not said",
-                     "PaintController '/Controller': the inkParticle container has no children; no "
-                     "splash"}));
+    Tap("Mute");  // said once
+    EXPECT_EQ(t.DiagnosticLines(),
+              (Lines{"Test.json: /Controller: Tumbalo::NewClass::ColorMiniGame::PaintController: "
+                     "every region must carry "
+                     "an audio source and '/Drawing/Mute' has none; its colour is not said",
+                     "Test.json: /Controller: Tumbalo::NewClass::ColorMiniGame::PaintController: "
+                     "the inkParticle "
+                     "container has no children; no splash"}));
 }
 
 TEST_F(PaintingTest, APickWithoutTheCurrentLanguagesEntryPaintsButSaysNothing) {
@@ -320,8 +335,10 @@ TEST_F(PaintingTest, APickWithoutTheCurrentLanguagesEntryPaintsButSaysNothing) {
     Tap("Red");
     EXPECT_EQ(Shown("Red"), kRed);
     EXPECT_EQ(Started(), Lines{});
-    EXPECT_EQ(t.LogLines(), Lines{"PaintController '/Controller': CallObjectTapEvent needs the "
-                                  "picked colour's entry 1 and it has 1; no voice"});
+    EXPECT_EQ(t.DiagnosticLines(),
+              Lines{"Test.json: /Controller: Tumbalo::NewClass::ColorMiniGame::PaintController: "
+                    "CallObjectTapEvent "
+                    "needs the picked colour's entry 1 and it has 1; no voice"});
 }
 
 // ---- The palette ------------------------------------------------------------------------------
@@ -376,6 +393,7 @@ TEST_F(PaletteTest, EachButtonShowsItsColourPictureAndNameAndItsLabelFollowsTheL
     red.CallAudio();
     EXPECT_EQ(Started(), Lines{"/Canvas/Grid/RedButtonCell/RedButton voice/en/1.wav"});
     EXPECT_EQ(t.LogLines(), Lines{});
+    EXPECT_EQ(t.DiagnosticLines(), Lines{});
 }
 
 TEST_F(PaletteTest, APressHandsTheColoursToThePainterThenMarksTheButtonsCell) {
@@ -395,9 +413,11 @@ TEST_F(PaletteTest, UnmatchedButtonListsSetUpTheButtonsBothHaveAndSaySo) {
     Load(4, Palette("", false));
     EXPECT_EQ(ButtonNamed("RedButton").buttonText->GetText(), "rojo");
     EXPECT_TRUE(ButtonNamed("BlueButton").ColorsData().empty());
-    EXPECT_EQ(t.LogLines(),
-              Lines{"ButtoManager '/Palette': buttonsData (1) and buttonsColor (2) must "
-                    "be index-parallel; only the first 1 buttons are set up"});
+    EXPECT_EQ(
+        t.DiagnosticLines(),
+        Lines{"Test.json: /Palette: Tumbalo::NewClass::ColorMiniGame::ButtoManager: buttonsData "
+              "(1) and "
+              "buttonsColor (2) must be index-parallel; only the first 1 buttons are set up"});
 }
 
 struct ScrollCase {

@@ -138,7 +138,7 @@ TEST_P(SpokenCount, TheCountWordsWrapAroundAfterTheLimitInTheCurrentLanguage) {
     voice.ResetCounter();
     voice.PlayVoiceCounter();
     EXPECT_EQ(Spoken(), Lines{v + "one.wav"});
-    EXPECT_EQ(Warnings(), Lines{});
+    EXPECT_EQ(Warnings(t), Lines{});
 }
 
 // clang-format off
@@ -158,8 +158,8 @@ TEST_F(CountersTest, ACountPastItsWordsSaysNothingAndOneLineTellsWhy) {
     voice.PlayVoiceCounter();
     voice.PlayVoiceCounter();
     EXPECT_EQ(Spoken(), Lines{});
-    EXPECT_EQ(Warnings(),
-              Lines{"Tumbalo::NewClass::DragAndDropMiniGames::CountObjectAudio on '/Voice': "
+    EXPECT_EQ(Warnings(t),
+              Lines{"Test.json: /Voice: Tumbalo::NewClass::DragAndDropMiniGames::CountObjectAudio: "
                     "numbersAudioArray[1] needs a word for count position 3 but has 3 titles; "
                     "the count is not spoken"});
 }

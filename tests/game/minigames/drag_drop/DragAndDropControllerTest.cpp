@@ -46,7 +46,8 @@ protected:
                     At(object) + R"( },
             "components": [ { "type": "Tumbalo::NewClass::DragAndDropMiniGames::DragAndDropController",
                               "target": ")" +
-                    aim + R"(", "DropEventCorrect": [ )" + Hit("landed") + " ] } ] } ] }");
+                    aim + R"(", "DropEventCorrect": [ )" + Hit("landed") +
+                    R"( ], "DropEventIncorrect": [ )" + Hit("sent back") + " ] } ] } ] }");
         ASSERT_EQ(t.DiagnosticLines(), Lines{});
         t.Step();
     }
@@ -117,6 +118,8 @@ TEST_P(DropMeasure, ADropGlidesForASecondOntoTheTargetOrBackToWhereTheDragBegan)
     const std::vector<std::string> log = t.LogLines();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().rfind("distanceObjectAndTarget: ", 0), 0u) << log.back();
+    // A miss is told at the release, before the glide back.
+    EXPECT_EQ(Landed(), c.lands ? Lines{} : Lines{"sent back"});
 
     t.Advance(0.9);
     EXPECT_EQ(Counter().Counter(), 0);  // still gliding
@@ -168,9 +171,10 @@ TEST_F(DragAndDropControllerTest, ATargetWithoutACounterLeavesTheDropUndoneWithO
     Controller().Drop();
     t.Advance(1.1);
     ExpectNear(PositionOf("Object"), {6, 3, 0});
-    EXPECT_EQ(Warnings(), Lines{"Tumbalo::NewClass::DragAndDropMiniGames::DragAndDropController "
-                                "on '/Object': the target carries no CounterController, so a "
-                                "drop does nothing"});
+    EXPECT_EQ(Warnings(t),
+              Lines{"Test.json: /Object: "
+                    "Tumbalo::NewClass::DragAndDropMiniGames::DragAndDropController: "
+                    "the target carries no CounterController, so a drop does nothing"});
 }
 
 }  // namespace

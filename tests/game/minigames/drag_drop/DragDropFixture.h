@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "tests/support/TestWorld.h"
 
 namespace test::drag_drop {
@@ -43,12 +42,9 @@ inline std::string Hit(const std::string& label) {
            label + R"("] })";
 }
 
-// The warnings written so far: the data diagnostics of the components.
-inline Lines Warnings() {
-    Lines lines;
-    for (const engine::LogEntry& e : engine::Log::Captured())
-        if (e.level == engine::LogLevel::Warning) lines.push_back(e.text);
-    return lines;
+// The data diagnostics of the components so far.
+inline Lines Warnings(const TestWorld& t) {
+    return t.DiagnosticLines();
 }
 
 }  // namespace test::drag_drop

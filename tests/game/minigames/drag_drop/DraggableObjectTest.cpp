@@ -68,7 +68,7 @@ TEST_F(DraggableObjectTest, EachVoiceSpeaksTheCurrentLanguageAndNoDragClipsSayNo
     Thing().audioClipsDrag.clear();
     Thing().PlaySoundVoiceDrag();
     EXPECT_EQ(Said(), Lines{});
-    EXPECT_EQ(Warnings(), Lines{});
+    EXPECT_EQ(Warnings(t), Lines{});
 }
 
 TEST_F(DraggableObjectTest, TheStartPlaceAndTheTargetMoveTheObjectOnlyOnceTheyAreSet) {
@@ -77,7 +77,7 @@ TEST_F(DraggableObjectTest, TheStartPlaceAndTheTargetMoveTheObjectOnlyOnceTheyAr
     EXPECT_EQ(Raised(), Lines{});
     Thing().SetInitialPosition();
     ExpectNear(t.Find("Thing").GetTransform().Position(), {0, 0, 0});
-    EXPECT_EQ(Warnings().size(), 1u);
+    EXPECT_EQ(Warnings(t).size(), 1u);
 
     engine::Transform& place = t.Find("Place").GetTransform();
     Thing().SetInitialPositionTransform(&place);

@@ -83,9 +83,10 @@ class SetupDragDropMiniGameTest : public ::testing::Test {
 protected:
     SetupDragDropMiniGameTest() { RegisterEventsTestTypes(); }
 
+    // The board reads cleanly; what its components then find wrong is for the test to check.
     void Load(const Board& board) {
+        ASSERT_EQ(t.ReadProblems(board.Json()), Lines{});
         t.LoadScene(board.Json());
-        ASSERT_EQ(t.DiagnosticLines(), Lines{});
     }
     dd::SetupDragDropMiniGame& Game() {
         return *t.Find("Board").GetComponent<dd::SetupDragDropMiniGame>();
@@ -154,7 +155,7 @@ TEST_F(SetupDragDropMiniGameTest,
     EXPECT_EQ(Take(), Lines{});
     t.Advance(0.1);  // 1 s after the dealing
     EXPECT_EQ(Take(), Ins(0, 2));
-    EXPECT_EQ(Warnings(), Lines{});
+    EXPECT_EQ(Warnings(t), Lines{});
 }
 
 // ---- Dealing the start places -------------------------------------------------------------
@@ -199,7 +200,7 @@ TEST_P(Dealing, EachObjectGetsItsOwnPlaceDrawnWithoutRepetition) {
         expected.insert(expected.end(), in.begin(), in.end());
         EXPECT_EQ(Take(), expected);
     }
-    const Lines warnings = Warnings();
+    const Lines warnings = Warnings(t);
     ASSERT_EQ(warnings.size(), c.reported ? 12u : 0u);  // one per load: each load is a new game
     if (c.reported) {
         EXPECT_NE(
@@ -263,7 +264,7 @@ TEST_P(WinThenReset, TheLastCounterCompletedWinsOnceAndAResetStartsANewRound) {
     EXPECT_FALSE(Counter(0).Complete());
     EXPECT_EQ(Counter(1).Counter(), 0);
     EXPECT_EQ(Take(), (Lines{"zero0", "zero1", "zero2", "in0", "in1", "in2"}));
-    EXPECT_EQ(Warnings(), Lines{});
+    EXPECT_EQ(Warnings(t), Lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, WinThenReset,
@@ -278,7 +279,7 @@ TEST_F(SetupDragDropMiniGameTest, WithoutCountersEveryDropWinsAndAResetStillDeal
     Game().ResetGame();
     t.Advance(1.2);
     EXPECT_EQ(Take(), (Lines{"zero0", "zero1", "in0", "in1"}));
-    const Lines warnings = Warnings();
+    const Lines warnings = Warnings(t);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("a game needs at least one counter but none of its 0 is there"),
               std::string::npos)
@@ -374,7 +375,7 @@ TEST_P(Colours, SetColorGivesEveryObjectADifferentColourOfTheList) {
         colours.insert({k.r, k.g, k.b});
     }
     EXPECT_EQ(colours.size(), c.loaded ? 5u : 1u);
-    EXPECT_EQ(Warnings().size(), c.loaded ? 0u : 1u);
+    EXPECT_EQ(Warnings(t).size(), c.loaded ? 0u : 1u);
 }
 
 // clang-format off
@@ -424,7 +425,7 @@ TEST_P(OneAnimalPerKind, EachKindShowsAnAnimalButItsLastWithItsVoiceInBothLangua
     }
     EXPECT_EQ(farm.size(), 9u);
     EXPECT_EQ(farm.count("farm9"), 0u);
-    EXPECT_EQ(Warnings(), Lines{});
+    EXPECT_EQ(Warnings(t), Lines{});
 }
 
 TEST_P(OneAnimalPerKind, FewerThanThreeObjectsLoadNothingAndSayWhy) {
@@ -432,7 +433,7 @@ TEST_P(OneAnimalPerKind, FewerThanThreeObjectsLoadNothingAndSayWhy) {
     t.Advance(1.2);
     EXPECT_EQ(PictureOf(0), "pictures/authored.png");
     EXPECT_TRUE(Object(0).AudioClipsDrag().empty());
-    const Lines warnings = Warnings();
+    const Lines warnings = Warnings(t);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("one animal per kind needs 3 objects but there are 2"),
               std::string::npos)
@@ -471,7 +472,7 @@ TEST_P(BrokenContent, LoadsNothingAndSaysWhatIsMissingOnce) {
         EXPECT_EQ(PictureOf(i), "pictures/authored.png");
         EXPECT_TRUE(Object(i).AudioClipsDrag().empty());
     }
-    const Lines warnings = Warnings();
+    const Lines warnings = Warnings(t);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(c.says), std::string::npos) << warnings[0];
 }
@@ -508,12 +509,12 @@ TEST_F(SetupDragDropMiniGameTest, AnObjectWithoutItsComponentStopsTheStepsThatNe
     Game().CheckCounter();
     Game().CheckCounter();
     EXPECT_EQ(PlaceOf(0), "Spare");
-    Lines warnings = Warnings();
+    Lines warnings = Warnings(t);
     for (const char* step : {"the shrink", "dealing the start places", "loading the picture"}) {
         const std::string line =
             std::string(
-                "Tumbalo::NewClass::DragAndDropMiniGames::SetupDragDropMiniGame on "
-                "'/Board': sceneObjects[1] of 2 carries no draggable SceneObject, so ") +
+                "Test.json: /Board: Tumbalo::NewClass::DragAndDropMiniGames::"
+                "SetupDragDropMiniGame: sceneObjects[1] of 2 carries no draggable SceneObject, so ") +
             step + " does nothing";
         EXPECT_EQ(std::count(warnings.begin(), warnings.end(), line), 1) << line;
     }

@@ -150,21 +150,22 @@ protected:
             slots += std::string(k ? ", " : "") + R"({ "name": "Slot)" + std::to_string(k) +
                      R"(", "transform": { "position": [0, )" + std::to_string(3 * k) +
                      R"(, 0], "scale": 0.5 } })";
-        t.LoadScene(R"({ "objects": [ )" + GameObject(c.language) + R"(,
+        const std::string scene = R"({ "objects": [ )" + GameObject(c.language) + R"(,
           { "name": "Log", "id": "log", "components": [ { "type": "Test::EventLog" } ] },
           { "name": "Board", "children": [ )" +
-                    Layout("Square", 3) + ", " + Layout("Wide", 2) + R"( ] },
+                                  Layout("Square", 3) + ", " + Layout("Wide", 2) + R"( ] },
           { "name": "Menu", "transform": { "position": [10, 0, 0] },
             "components": [ { "type": "Quirlo::NewClass::PuzzleMiniGame::PiecePositions" } ],
-            "children": [ )" +
-                    slots +
-                    R"( ] },
+            "children": [ )" + slots +
+                                  R"( ] },
           { "name": "Word", "id": "word", "rect": {}, "components": [ { "type": "engine::Text" } ] },
           { "name": "Voice", "id": "voice", "components": [ { "type": "engine::AudioSource" } ] },
           { "name": "Controller", "components": [
               { "type": "Quirlo::NewClass::PuzzleMiniGame::PuzzleController" )" +
-                    ControllerFields(c, overrides) + R"( } ] } ] })");
-        ASSERT_EQ(t.DiagnosticLines(), Lines{});
+                                  ControllerFields(c, overrides) + R"( } ] } ] })";
+        // The scene reads cleanly; what the controller then finds wrong is the test's to check.
+        ASSERT_EQ(t.ReadProblems(scene), Lines{});
+        t.LoadScene(scene);
     }
 
     PuzzleController& Controller() {
@@ -182,7 +183,13 @@ protected:
         return clip ? clip->Path() : "";
     }
     Lines Take() { return std::exchange(t.Find("Log").GetComponent<EventLog>()->lines, {}); }
-    std::vector<std::string> Warnings() { return t.LogLines(); }
+    // What was logged and every data diagnostic.
+    std::vector<std::string> Warnings() {
+        std::vector<std::string> lines = t.LogLines();
+        for (const std::string& line : t.DiagnosticLines())
+            lines.push_back(line);
+        return lines;
+    }
 
     TestWorld t{{FixturesDir() / "game/minigames/fixtures"}};
 };
@@ -438,7 +445,10 @@ TEST_P(BrokenPuzzle, ASetupTheContentCannotSatisfyNamesTheLimitAndLeavesThePuzzl
     Load(c.content, c.fields);
     for (int k = 0; k < c.setups; ++k)
         Controller().SetupPuzzle();
-    EXPECT_EQ(Warnings(), Lines{std::string("PuzzleController '/Controller': ") + c.warning});
+    EXPECT_EQ(Warnings(),
+              Lines{std::string("Test.json: /Controller: "
+                                "Quirlo::NewClass::PuzzleMiniGame::PuzzleController: ") +
+                    c.warning});
     EXPECT_EQ(Word(), c.word);
 }
 
@@ -501,8 +511,9 @@ TEST_F(PuzzleTest, AWalkPastAGroupTheNewLanguageLacksStartsAgainFromTheFirstGrou
     Controller().SetupPuzzle();
     EXPECT_EQ(Word(), "en:g0r1");
     EXPECT_EQ(Warnings(),
-              Lines{"PuzzleController '/Controller': group 2 is past the 2 groups of the English "
-                    "pictures; the walk starts again"});
+              Lines{"Test.json: /Controller: Quirlo::NewClass::PuzzleMiniGame::PuzzleController: "
+                    "group 2 is past the 2 groups of the English pictures; the walk starts "
+                    "again"});
 }
 
 }  // namespace
