@@ -29,7 +29,7 @@ struct Frame {
 
     Frame() {
         RegisterBenchTypes();
-        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
     }
     // `beforeFrame` acts as the player does before each measured frame.
     template <class F = void (*)()>

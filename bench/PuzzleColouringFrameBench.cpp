@@ -36,7 +36,7 @@ struct Screen {
 
     explicit Screen(const char* scene) {
         RegisterBenchTypes();
-        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
         world.Scenes().LoadSceneList();
         loaded = world.Scenes().LoadSceneImmediately(scene);
         for (int i = 0; i < 90; ++i) {  // past the first second: the drawing linked, caches warm

@@ -39,7 +39,7 @@ void ScreenFrame(benchmark::State& state, const std::string& scene) {
     RegisterBenchTypes();
     engine::Random::SetSeed(7);
     engine::World world;
-    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
     FrameFloors floors(world);
     if (!floors.Ok()) return state.SkipWithError("no offscreen renderer");
     world.Scenes().LoadSceneList();

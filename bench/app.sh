@@ -14,7 +14,8 @@
 #                 the game time of the last
 #   showcase      CPU of 10 s of the showcase (animating)
 #
-# Usage: bench/app.sh [build folder]
+# Start-up in a window against a bare SDL2 program, with its mapped libraries, is also
+# bench/startup.sh, run first. Usage: bench/app.sh [build folder]
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
@@ -24,7 +25,6 @@ runs=${RUNS:-3}
 exe="$build/app/tumbalo"
 floors="$build/bench/tumbalo_floors"
 here=$(cd "$(dirname "$0")" && pwd)
-pack="$(dirname "$build")/pack"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 hz=$(getconf CLK_TCK)
@@ -53,12 +53,13 @@ window_cpu() {
     awk -v a="$a" -v b="$b" -v hz="$hz" -v rss="$rss" 'BEGIN { printf "%.3f %d\n", (b - a) / hz, rss }'
 }
 
+"$here/startup.sh" "$build" 5
+
 # A floor on SDL's software renderer, drawing on the window's own pixels as the game does where
 # there is no graphics device (the default renderer there starts OpenGL on the processor).
 soft() { SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$@"; }
 
 game=("$exe" --assets "$here/assets")
-character="$pack/ui/character.png"
 size=205  # the floating character's pixels in a 1280x720 window
 
 echo "Start-up, exec to the first frame shown in a window (s):"
@@ -93,8 +94,8 @@ echo "  game - bare (software): $(stats < "$out/rss.mores")"
 echo "One mover: CPU seconds between 5 s and 25 s (a floating character):"
 for i in $(seq "$runs"); do
     window_cpu 5 25 "${game[@]}" --scene Floating --seconds 26 | awk '{ print $1 }' >> "$out/mover.game"
-    window_cpu 5 25 "$floors" sprite 26 "$character" "$size" | awk '{ print $1 }' >> "$out/mover.floor"
-    soft window_cpu 5 25 "$floors" sprite 26 "$character" "$size" |
+    window_cpu 5 25 "$floors" sprite 26 "$size" | awk '{ print $1 }' >> "$out/mover.floor"
+    soft window_cpu 5 25 "$floors" sprite 26 "$size" |
         awk '{ print $1 }' >> "$out/mover.soft"
 done
 echo "  game:                           $(stats < "$out/mover.game")"

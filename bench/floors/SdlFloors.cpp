@@ -4,9 +4,9 @@
 //
 //   tumbalo_floors window SECONDS          shows a window; prints the seconds from start to
 //                                          its first frame shown, then idles
-//   tumbalo_floors sprite SECONDS PICTURE SIZE
-//                                          moves a picture of SIZE pixels up and down as a
-//                                          floating character does, every frame
+//   tumbalo_floors sprite SECONDS SIZE     moves a picture of SIZE pixels (a disc on a
+//                                          transparent square) up and down as a floating
+//                                          character does, every frame
 
 #include <chrono>
 #include <cmath>
@@ -16,7 +16,6 @@
 #include <string>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace {
 
@@ -67,11 +66,29 @@ int ShowWindow(double seconds) {
     return 0;
 }
 
-int MoveSprite(double seconds, const char* picture, int size) {
+// A picture of `size` pixels with a transparent surround, as a character's is: a disc.
+SDL_Texture* Disc(SDL_Renderer* renderer, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const float r = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - r,
+                        dy = static_cast<float>(y) + 0.5f - r;
+            const bool in = dx * dx + dy * dy <= r * r;
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = in ? 0xfff0b030u : 0u;
+        }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+int MoveSprite(double seconds, int size) {
     Window w;
     if (!w.Open()) return std::fprintf(stderr, "no window: %s\n", SDL_GetError()), 1;
-    SDL_Texture* sprite = IMG_LoadTexture(w.renderer, picture);
-    if (!sprite) return std::fprintf(stderr, "no picture: %s\n", IMG_GetError()), 1;
+    SDL_Texture* sprite = Disc(w.renderer, size);
+    if (!sprite) return std::fprintf(stderr, "no picture: %s\n", SDL_GetError()), 1;
     const double period = 1.0 / 60.0;
     const Clock::time_point begin = Clock::now();
     while (Since(kStart) < seconds && w.Pump()) {
@@ -96,7 +113,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     if (mode == "window") return ShowWindow(seconds);
-    if (mode == "sprite" && argc > 4) return MoveSprite(seconds, argv[3], std::atoi(argv[4]));
-    std::fprintf(stderr, "usage: tumbalo_floors window SECONDS | sprite SECONDS PICTURE SIZE\n");
+    if (mode == "sprite" && argc > 3) return MoveSprite(seconds, std::atoi(argv[3]));
+    std::fprintf(stderr, "usage: tumbalo_floors window SECONDS | sprite SECONDS SIZE\n");
     return 2;
 }

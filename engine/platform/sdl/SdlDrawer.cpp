@@ -200,6 +200,8 @@ void SdlDrawer::PlanItem(const DrawItem& item, std::vector<SdlDrawOp>& out) {
 }
 
 void SdlDrawer::PlanQuad(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
+    // Off the screen: nothing to draw, and its picture need not be decoded yet.
+    if (!OnScreen(quad.quad, screenWidth, screenHeight)) return;
     const bool textured = quad.sprite || !quad.texturePath.empty();
     const SdlTexture* texture =
         textured ? textures.Picture(quad.sprite ? quad.sprite->Path() : quad.texturePath) : nullptr;
@@ -384,6 +386,7 @@ void SdlDrawer::PlanPiece(const SdlTexture* texture, const Vector2 c[4], float s
 const std::vector<PixelRect>& SdlDrawer::Draw(const DrawList& list) {
     stats = {};
     drawn.clear();
+    textures.Prepare(list, screenWidth, screenHeight);
     Damage(list);
     const std::vector<SdlDamage::Region> regions =
         damage.Regions([this](const PixelRect& tile) { return Cover(tile); });

@@ -1,14 +1,18 @@
 #include "engine/platform/sdl/SdlTextures.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <functional>
+#include <thread>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
 #include "engine/base/Text.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -143,21 +147,99 @@ SdlTextures::~SdlTextures() {
         if (s) SDL_FreeSurface(s);
 }
 
+std::optional<DecodedPicture> SdlTextures::Decode(const AssetStore& assets,
+                                                  const std::string& assetPath,
+                                                  std::string& problem) {
+    const auto bytes = assets.Read(assetPath);
+    std::string error;
+    std::optional<DecodedPicture> picture;
+    if (bytes) picture = DecodePng(bytes->Bytes(), PixelOrder::Rgba, error);
+    if (!picture)
+        problem = bytes ? Str("cannot be drawn: ", error) : std::string("no such picture to draw");
+    return picture;
+}
+
+SDL_Surface* SdlTextures::MakeSurface(const std::optional<DecodedPicture>& picture) {
+    if (!picture) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    const std::size_t row = static_cast<std::size_t>(picture->width) * 4;
+    for (int y = 0; y < picture->height; ++y)
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                    picture->pixels.data() + static_cast<std::size_t>(y) * row, row);
+    return surface;
+}
+
 SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
     if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
-    SDL_Surface* converted = nullptr;
-    const auto file = assets.Resolve(assetPath);
-    if (file) {
-        if (SDL_Surface* loaded = IMG_Load(file->string().c_str())) {
-            converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
+    std::string problem;
+    SDL_Surface* surface = MakeSurface(Decode(assets, assetPath, problem));
+    // Said once however often it is asked for (the store keeps one of each diagnostic).
+    if (!surface) assets.ReportUnusable(assetPath, problem);
+    surfaces.emplace(assetPath, surface);
+    return surface;
+}
+
+bool OnScreen(const ScreenQuad& quad, int screenWidth, int screenHeight) {
+    float x0 = quad.corners[0].x, x1 = x0, y0 = quad.corners[0].y, y1 = y0;
+    for (const Vector2& c : quad.corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
-    if (!converted)
-        assets.ReportUnusable(assetPath, file ? Str("cannot be drawn: ", IMG_GetError())
-                                              : std::string("no such picture to draw"));
-    surfaces.emplace(assetPath, converted);
-    return converted;
+    return x1 > 0 && y1 > 0 && x0 < static_cast<float>(screenWidth) &&
+           y0 < static_cast<float>(screenHeight);
+}
+
+void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeight) {
+    struct Wanted {
+        long pixels;
+        std::string path;
+        std::optional<DecodedPicture> decoded;
+        std::string problem;
+    };
+    std::vector<Wanted> wanted;
+    auto want = [&](const Sprite* sprite, const std::string& path) {
+        if (path.empty() || surfaces.contains(path) ||
+            std::any_of(wanted.begin(), wanted.end(),
+                        [&](const Wanted& w) { return w.path == path; }))
+            return;
+        wanted.push_back({sprite ? long{sprite->width} * sprite->height : 0L, path, {}, {}});
+    };
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Quad ||
+            !OnScreen(item.quad.quad, screenWidth, screenHeight))
+            continue;
+        const Sprite* sprite = item.quad.sprite;
+        want(sprite, sprite ? sprite->Path() : item.quad.texturePath);
+        for (const DrawMask& mask : item.quad.masks)
+            if (mask.sprite) want(mask.sprite, mask.sprite->Path());
+    }
+    if (wanted.size() < 2) return;  // one picture: decoded where it is drawn
+    // The largest first, so that the last to finish is a small one.
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
+    // The files are read and decoded on worker threads (the store's reads and the decoder touch
+    // nothing shared); the surfaces are made here.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < wanted.size();)
+            wanted[i].decoded = Decode(assets, wanted[i].path, wanted[i].problem);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>({wanted.size() - 1, kDecodeThreads - 1,
+                               std::max(1u, std::thread::hardware_concurrency()) - 1});
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < helpers; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    for (const Wanted& w : wanted) {
+        SDL_Surface* surface = MakeSurface(w.decoded);
+        if (!surface) assets.ReportUnusable(w.path, w.problem);
+        surfaces.emplace(w.path, surface);
+    }
 }
 
 const SdlTexture* SdlTextures::Picture(const std::string& assetPath) {

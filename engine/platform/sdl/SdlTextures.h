@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,10 +13,14 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
+#include "engine/assets/Png.h"
+
 namespace engine {
 
 class AssetStore;
 struct Color;
+struct DrawList;
+struct ScreenQuad;
 
 // A colour as SDL takes it: bytes, clamped and rounded.
 SDL_Color ToSdl(const Color& c);
@@ -22,6 +28,9 @@ SDL_Color ToSdl(const Color& c);
 // A texture of `surface` in the renderers' own pixel layout (the software renderer's blitters are
 // many times faster between surfaces of one layout).
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
+// Whether any of a quad lies on a screen of this size (a quad wholly off it draws nothing).
+bool OnScreen(const ScreenQuad& quad, int screenWidth, int screenHeight);
 
 // A rectangle of a picture's pixels (y down).
 struct PixelBounds {
@@ -81,6 +90,10 @@ public:
 
     SDL_Surface* Surface(const std::string& assetPath);
     const SdlTexture* Picture(const std::string& assetPath);
+    // Decodes the pictures a list shows on a screen of this size that are not decoded yet (and
+    // the masks its masked quads need), several at once on worker threads, so the frame that
+    // first shows them waits for the slowest, not for their sum.
+    void Prepare(const DrawList& list, int screenWidth, int screenHeight);
     // A picture's visible part (SdlTexture::visible); empty for a missing picture.
     const PixelBounds& OpaqueBounds(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
@@ -99,6 +112,11 @@ public:
     void Sweep();
 
 private:
+    static constexpr std::size_t kDecodeThreads = 4;
+    static std::optional<DecodedPicture> Decode(const AssetStore& assets,
+                                                const std::string& assetPath, std::string& problem);
+    static SDL_Surface* MakeSurface(const std::optional<DecodedPicture>& picture);
+
     struct ScaledKey {
         const SdlTexture* source;
         SdlRegion region;
