@@ -15,7 +15,8 @@ Usage:
 
 Options:
   --assets DIR      the hand-edited assets folder (default: the one this build came from)
-  --pack DIR        the baked content folder, searched after the assets folder
+  --pack FILE       the content pack (or a folder of baked files), searched after the assets
+                    folder (default: the one this build baked)
   --scene NAME      start with this scene instead of the first of the scene list
   --scene-list FILE the scene list, an asset path (default scenes/index.json, the game's map;
                     scenes/demo/index.json lists the engine's demo screens)
@@ -94,7 +95,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return fail("--assets needs a folder");
         } else if (a == "--pack") {
-            if (!value(o.packDir)) return fail("--pack needs a folder");
+            if (!value(o.pack)) return fail("--pack needs a pack file or a folder");
         } else if (a == "--scene") {
             if (!value(o.scene)) return fail("--scene needs a scene name");
         } else if (a == "--scene-list") {

@@ -10,7 +10,7 @@ struct Options {
     bool help = false;
     bool check = false;
     std::string assetsDir;
-    std::string packDir;
+    std::string pack;  // the pack file, or a folder of baked files
     std::string scene;
     std::string sceneList = "scenes/index.json";
     std::optional<unsigned long long> seed;

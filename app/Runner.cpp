@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,13 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// CPU the whole process has used, from its exec (loading its libraries included).
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 Clock::time_point& ProcessStart() {
     static Clock::time_point start = Clock::now();
     return start;
@@ -59,7 +67,8 @@ struct Session {
         platform->Present(renderer.Current());
         if (!presented && trace)
             trace->Write("first_frame", "seconds_since_start",
-                         std::to_string(Seconds(Clock::now() - ProcessStart())));
+                         std::to_string(Seconds(Clock::now() - ProcessStart())), "cpu_seconds",
+                         std::to_string(CpuSeconds()));
         presented = true;
     }
 

@@ -37,7 +37,7 @@ SceneWatcher::Seen SceneWatcher::Look(const std::filesystem::path& file) {
 
 void SceneWatcher::Follow(std::string_view assetPath) {
     if (files.contains(assetPath)) return;
-    if (auto file = world.Assets().Resolve(assetPath))
+    if (auto file = world.Assets().SourceFile(assetPath))
         files.emplace(std::string(assetPath), Look(*file));
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
@@ -20,7 +22,7 @@ namespace {
 void ConfigureAssets(engine::World& world, const app::Options& options) {
     std::vector<std::filesystem::path> paths;
     paths.emplace_back(options.assetsDir.empty() ? TUMBALO_ASSETS_DIR : options.assetsDir);
-    paths.emplace_back(options.packDir.empty() ? TUMBALO_PACK_DIR : options.packDir);
+    paths.emplace_back(options.pack.empty() ? TUMBALO_PACK : options.pack);
     world.Assets().SetSearchPaths(std::move(paths));
 }
 
@@ -28,6 +30,11 @@ void ConfigureAssets(engine::World& world, const app::Options& options) {
 
 int main(int argc, char** argv) {
     app::MarkProcessStart();
+    // Pictures pass through large buffers, freed once uploaded, several on decoding threads. A
+    // fixed threshold keeps every such buffer in its own mapping, handed back to the system when
+    // freed, instead of letting the allocator raise the threshold and keep the freed space in
+    // each thread's heap for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const app::ParseResult parsed = app::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {

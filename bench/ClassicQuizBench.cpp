@@ -25,7 +25,7 @@ constexpr float kStep = 1.0f / 60.0f;
 void BM_LoadClassicQuiz(benchmark::State& state) {
     RegisterBenchTypes();
     engine::World world;
-    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
     if (!world.Scenes().LoadSceneList()) return state.SkipWithError("no scene list");
     for (auto _ : state) {
         if (!world.Scenes().LoadSceneImmediately("ClassicQuiz"))
@@ -44,7 +44,7 @@ struct Question {
 
     Question() {
         RegisterBenchTypes();
-        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
         engine::VideoOptions options;
         options.headless = true;
         options.windowWidth = 1920;

@@ -30,7 +30,7 @@ struct Frame {
 
     Frame() {
         RegisterBenchTypes();
-        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
         engine::VideoOptions options;
         options.headless = true;
         options.windowWidth = 1920;

@@ -17,7 +17,7 @@ namespace {
 void LoadMenu(benchmark::State& state, const std::string& scene) {
     RegisterBenchTypes();
     engine::World world;
-    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
     if (!world.Scenes().LoadSceneList()) return state.SkipWithError("no scene list");
     for (auto _ : state) {
         if (!world.Scenes().LoadSceneImmediately(scene)) return state.SkipWithError("no scene");

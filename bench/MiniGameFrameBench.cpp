@@ -27,7 +27,7 @@ struct MiniGame {
     // The scene after `seconds` of play: for the bubbles, every bubble up and wobbling.
     MiniGame(const char* scene, double seconds) {
         RegisterBenchTypes();
-        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
         engine::VideoOptions options;
         options.headless = true;
         options.windowWidth = 1920;

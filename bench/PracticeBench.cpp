@@ -17,7 +17,7 @@ void BM_LoadPracticeScene(benchmark::State& state) {
     RegisterBenchTypes();
     for (auto _ : state) {
         engine::World world;
-        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
         world.Scenes().LoadSceneList();
         if (!world.Scenes().LoadSceneImmediately("PracticeAlphabet"))
             return state.SkipWithError("no PracticeAlphabet scene");
@@ -29,7 +29,7 @@ BENCHMARK(BM_LoadPracticeScene)->Unit(benchmark::kMillisecond);
 void BM_DealPracticeQuestion(benchmark::State& state) {
     RegisterBenchTypes();
     engine::World world;
-    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
     world.Scenes().LoadSceneList();
     if (!world.Scenes().LoadSceneImmediately("PracticeAnimals"))
         return state.SkipWithError("no PracticeAnimals scene");

@@ -34,7 +34,7 @@ struct Screen {
 
     explicit Screen(const char* scene) {
         RegisterBenchTypes();
-        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR});
+        world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
         engine::VideoOptions options;
         options.headless = true;
         options.windowWidth = 1920;

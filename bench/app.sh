@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the application as a player's machine runs it: start-up time to the first frame,
 # resident memory after 10 s, and CPU used over 20 s on a still screen (in a window under Xvfb
-# where there is no display). Usage: bench/app.sh [build folder]
+# where there is no display); start-up in a window against a bare SDL2 program is
+# bench/startup.sh, run first. Usage: bench/app.sh [build folder]
 set -euo pipefail
 build=${1:-build/default}
 exe="$build/app/tumbalo"
@@ -12,6 +13,8 @@ trap 'rm -rf "$out"' EXIT
 run_window() {
     if [[ -n "${DISPLAY:-}" ]]; then "$@"; else xvfb-run -a -s "-screen 0 1920x1080x24" "$@"; fi
 }
+
+"$here/startup.sh" "$build" 5
 
 echo "Start-up, exec to the first frame presented (headless showcase, 5 runs):"
 for i in 1 2 3 4 5; do

@@ -11,8 +11,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     clang libclang-rt-14-dev llvm
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libvorbis-dev libogg-dev librsvg2-dev libtweeny-dev
+    libsdl2-dev libsdl2-ttf-dev
+    libvorbis-dev libogg-dev libpng-dev librsvg2-dev libtweeny-dev
     espeak-ng fluidsynth fluid-soundfont-gm fonts-sil-andika
     nodejs npm xvfb xauth
 )

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
-#include <sstream>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Font.h"
+#include "engine/assets/Pack.h"
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Scene.h"
@@ -52,38 +54,107 @@ AssetStore::AssetStore(World& world)
 
 AssetStore::~AssetStore() = default;
 
-std::optional<std::filesystem::path> AssetStore::Resolve(std::string_view assetPath) const {
-    if (!IsSafeAssetPath(assetPath)) return std::nullopt;
-    for (const auto& root : searchPaths) {
+void AssetStore::SetSearchPaths(std::vector<std::filesystem::path> paths) {
+    roots.clear();
+    for (auto& path : paths) {
         std::error_code error;
-        auto candidate = root / std::filesystem::path(assetPath);
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        if (!std::filesystem::is_regular_file(path, error)) {
+            roots.push_back({std::move(path), nullptr});
+            continue;
+        }
+        std::string why;
+        auto pack = Pack::Open(path, why);
+        if (!pack) {
+            world.GetDiagnostics().Add(
+                {path.string(), "", "", "", Str("cannot read the pack: ", why)});
+            continue;
+        }
+        const auto time = std::filesystem::last_write_time(path, error);
+        roots.push_back({std::move(path), std::move(pack), time});
     }
-    return std::nullopt;
+}
+
+void AssetStore::ReopenChangedPacks() {
+    for (Root& root : roots) {
+        if (!root.pack) continue;
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(root.path, error);
+        if (error || time == root.packTime) continue;
+        std::string why;
+        if (auto pack = Pack::Open(root.path, why)) {
+            root.pack = std::move(pack);
+            root.packTime = time;
+        }
+    }
+}
+
+const AssetStore::Root* AssetStore::Find(std::string_view assetPath) const {
+    if (!IsSafeAssetPath(assetPath)) return nullptr;
+    for (const Root& root : roots) {
+        if (root.pack) {
+            if (root.pack->Find(assetPath)) return &root;
+            continue;
+        }
+        std::error_code error;
+        if (std::filesystem::is_regular_file(root.path / std::filesystem::path(assetPath), error))
+            return &root;
+    }
+    return nullptr;
+}
+
+bool AssetStore::Exists(std::string_view assetPath) const {
+    return Find(assetPath) != nullptr;
+}
+
+std::optional<AssetData> AssetStore::Read(std::string_view assetPath) const {
+    const Root* root = Find(assetPath);
+    if (!root) return std::nullopt;
+    if (root->pack) return root->pack->Find(assetPath);
+    std::ifstream in(root->path / std::filesystem::path(assetPath), std::ios::binary);
+    if (!in) return std::nullopt;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                              std::istreambuf_iterator<char>());
+    return AssetData{bytes->data(), bytes->size(), bytes};
 }
 
 std::optional<std::string> AssetStore::ReadText(std::string_view assetPath) const {
-    const auto file = Resolve(assetPath);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const auto data = Read(assetPath);
+    if (!data) return std::nullopt;
+    return std::string(data->Text());
+}
+
+std::optional<std::filesystem::path> AssetStore::SourceFile(std::string_view assetPath) const {
+    const Root* root = Find(assetPath);
+    if (!root) return std::nullopt;
+    return root->pack ? root->path : root->path / std::filesystem::path(assetPath);
+}
+
+std::optional<std::filesystem::path> AssetStore::LooseFile(std::string_view assetPath) const {
+    const Root* root = Find(assetPath);
+    if (!root || root->pack) return std::nullopt;
+    return root->path / std::filesystem::path(assetPath);
 }
 
 std::vector<std::string> AssetStore::ListFiles(std::string_view folder,
                                                std::string_view extension) const {
     std::set<std::string> found;
-    for (const auto& root : searchPaths) {
+    const std::string prefix = Str(folder, '/');
+    for (const Root& root : roots) {
+        if (root.pack) {
+            for (std::size_t i = 0; i < root.pack->Count(); ++i) {
+                const std::string_view name = root.pack->Name(i);
+                if (name.starts_with(prefix) && name.ends_with(extension)) found.emplace(name);
+            }
+            continue;
+        }
         std::error_code error;
-        const auto base = root / std::filesystem::path(folder);
+        const auto base = root.path / std::filesystem::path(folder);
         if (!std::filesystem::is_directory(base, error)) continue;
         for (auto it = std::filesystem::recursive_directory_iterator(base, error);
              it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
             if (error) break;
             if (it->is_regular_file() && it->path().extension() == extension)
-                found.insert(std::filesystem::relative(it->path(), root).generic_string());
+                found.insert(std::filesystem::relative(it->path(), root.path).generic_string());
         }
     }
     return {found.begin(), found.end()};
@@ -92,19 +163,18 @@ std::vector<std::string> AssetStore::ListFiles(std::string_view folder,
 Asset* AssetStore::LoadMedia(AssetKind kind, std::string_view assetPath) {
     const std::string key = Key(kind, assetPath);
     if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
-    const auto file = Resolve(assetPath);
-    if (!file) return nullptr;
+    if (!Exists(assetPath)) return nullptr;
     std::unique_ptr<Asset> asset;
     switch (kind) {
         case AssetKind::Sprite: {
             auto sprite = std::make_unique<Sprite>();
-            media->ReadSprite(*file, *sprite);
+            if (const auto bytes = Read(assetPath)) media->ReadSprite(bytes->Bytes(), *sprite);
             asset = std::move(sprite);
             break;
         }
         case AssetKind::AudioClip: {
             auto clip = std::make_unique<AudioClip>();
-            media->ReadClip(*file, *clip);
+            if (const auto bytes = Read(assetPath)) media->ReadClip(bytes->Bytes(), *clip);
             asset = std::move(clip);
             break;
         }
@@ -157,7 +227,7 @@ DataAsset* AssetStore::LoadDataAsset(std::string_view assetPath, Diagnostics* di
         if (fileUseListener) fileUseListener(assetPath);
         return found;
     }
-    if (loaded.contains(Str(kFailedPrefix, assetPath)) || !Resolve(assetPath)) return nullptr;
+    if (loaded.contains(Str(kFailedPrefix, assetPath)) || !Exists(assetPath)) return nullptr;
     if (fileUseListener) fileUseListener(assetPath);
     DataAsset* asset = SceneReader::LoadDataAsset(
         world, assetPath, diagnostics ? *diagnostics : world.GetDiagnostics());
@@ -171,7 +241,7 @@ Template* AssetStore::LoadTemplate(std::string_view assetPath, Diagnostics* diag
         if (fileUseListener) fileUseListener(assetPath);
         return static_cast<Template*>(it->second.get());
     }
-    if (!Resolve(assetPath)) return nullptr;
+    if (!Exists(assetPath)) return nullptr;
     if (fileUseListener) fileUseListener(assetPath);
     auto t = std::make_unique<Template>();
     t->path = std::string(assetPath);
@@ -182,6 +252,7 @@ Template* AssetStore::LoadTemplate(std::string_view assetPath, Diagnostics* diag
 }
 
 void AssetStore::Forget(std::string_view assetPath) {
+    ReopenChangedPacks();
     for (const std::string& key :
          {Key(AssetKind::DataAsset, assetPath), Key(AssetKind::Template, assetPath),
           Str(kFailedPrefix, assetPath)}) {

@@ -3,7 +3,7 @@
 // Everything loaded from the assets folders: sprites, clips, fonts, data assets and templates,
 // each loaded once and owned here for the run; plus the load state of asset references.
 //
-//   Files        SetSearchPaths, Resolve, ReadText
+//   Files        SetSearchPaths, Exists, Read, ReadText, ListFiles, SourceFile
 //   Assets       Load<T>, LoadDataAsset, LoadTemplate, AllLoaded, SetFileUseListener, Forget
 //   References   LoadReferenceAsync, HasLoad, ReleaseLoad, InstantiateAsync, ReleaseInstance
 
@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetData.h"
 #include "engine/assets/MediaInfo.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/AssetReference.h"
@@ -29,6 +30,7 @@ class AudioClip;
 class DataAsset;
 class Diagnostics;
 class Font;
+class Pack;
 class SceneObject;
 class Sprite;
 class Template;
@@ -41,15 +43,20 @@ public:
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;
 
-    // Folders searched in order for an asset path; the first that has the file wins, so a file
-    // in the hand-edited assets folder replaces a baked one of the same path.
-    void SetSearchPaths(std::vector<std::filesystem::path> paths) {
-        searchPaths = std::move(paths);
-    }
-    std::optional<std::filesystem::path> Resolve(std::string_view assetPath) const;
+    // Where asset paths are looked up, in order: folders and packed files (a pack that cannot
+    // be read is reported and left out). The first that has the path wins, so a file in the
+    // hand-edited assets folder replaces a baked one of the same path.
+    void SetSearchPaths(std::vector<std::filesystem::path> paths);
+    bool Exists(std::string_view assetPath) const;
+    // The file's bytes (a view into a pack, or read from its folder); nothing when absent.
+    std::optional<AssetData> Read(std::string_view assetPath) const;
     std::optional<std::string> ReadText(std::string_view assetPath) const;
     // Asset paths of the files under a folder of every search path ("scenes", "templates").
     std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
+    // The file on disk that holds the asset: its own file in a folder, or the pack.
+    std::optional<std::filesystem::path> SourceFile(std::string_view assetPath) const;
+    // The asset's own file, when a folder holds it (not a pack): for code that hands files on.
+    std::optional<std::filesystem::path> LooseFile(std::string_view assetPath) const;
 
     // Media assets by path; nothing when the file does not exist. Loaded once, kept for the run.
     Sprite* LoadSprite(std::string_view assetPath);
@@ -77,7 +84,8 @@ public:
         fileUseListener = std::move(listener);
     }
     // Forgets the template or data asset read from this path, so the next use reads the file
-    // again. What was made from it stays valid: the old asset is kept for the run.
+    // again (a pack rewritten since it was opened is opened again). What was made from it stays
+    // valid: the old asset is kept for the run.
     void Forget(std::string_view assetPath);
 
     // ---- Asset references (per path) ------------------------------------------------------
@@ -111,8 +119,16 @@ private:
         std::int64_t dueFrame = 0;
     };
 
+    struct Root {
+        std::filesystem::path path;
+        std::unique_ptr<Pack> pack;  // nothing: a folder
+        std::filesystem::file_time_type packTime{};
+    };
+    void ReopenChangedPacks();
+    const Root* Find(std::string_view assetPath) const;
+
     World& world;
-    std::vector<std::filesystem::path> searchPaths;
+    std::vector<Root> roots;
     std::unique_ptr<MediaInfoReader> media;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
     std::vector<std::unique_ptr<Asset>> forgotten;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,13 +11,27 @@ namespace engine {
 class AudioClip;
 class Sprite;
 
+// Where a WAV file keeps its samples and how they are laid out; `ok` when it has a format and
+// a data chunk (the data then lies inside the bytes, a whole number of frames).
+struct WavLayout {
+    bool ok = false;
+    int format = 0;  // 1 integer PCM, 3 floating point
+    int channels = 0;
+    int frequency = 0;
+    int blockAlign = 0;
+    int bitsPerSample = 0;
+    std::size_t dataAt = 0;
+    std::size_t dataSize = 0;
+};
+WavLayout ReadWavLayout(std::span<const unsigned char> bytes);
+
 // Reads what the engine needs to know of a media file without decoding it for playback or
 // drawing: a picture's size, a sound's exact frame count.
 class MediaInfoReader {
 public:
     virtual ~MediaInfoReader() = default;
-    virtual bool ReadSprite(const std::filesystem::path& file, Sprite& sprite) = 0;
-    virtual bool ReadClip(const std::filesystem::path& file, AudioClip& clip) = 0;
+    virtual bool ReadSprite(std::span<const unsigned char> bytes, Sprite& sprite) = 0;
+    virtual bool ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) = 0;
 };
 
 // Built in: PNG headers (and the picture's "Title" among the international text chunks before
@@ -28,12 +42,13 @@ public:
     // The longest text chunk read for the title.
     static constexpr std::uint32_t kLongestText = 1024;
 
-    bool ReadSprite(const std::filesystem::path& file, Sprite& sprite) override;
-    bool ReadClip(const std::filesystem::path& file, AudioClip& clip) override;
+    bool ReadSprite(std::span<const unsigned char> bytes, Sprite& sprite) override;
+    bool ReadClip(std::span<const unsigned char> bytes, AudioClip& clip) override;
 
 private:
-    static bool ReadVorbis(const std::filesystem::path& file, AudioClip& clip);
-    static bool ReadWav(const std::filesystem::path& file, AudioClip& clip);
+    static bool ReadVorbis(std::span<const unsigned char> bytes, AudioClip& clip);
+    static bool ReadOggPages(std::span<const unsigned char> bytes, AudioClip& clip);
+    static bool ReadWav(std::span<const unsigned char> bytes, AudioClip& clip);
 };
 
 // The text of a PNG international text chunk's data (iTXt) when its keyword is "Title" and it

@@ -86,7 +86,7 @@ Scene* SceneManager::Load(std::string_view name, LoadSceneMode mode) {
     }
     const SceneListEntry chosen = *entry;
     // Refused before anything is replaced: the screen shown stays rather than going blank.
-    if (!world.Assets().Resolve(chosen.file)) {
+    if (!world.Assets().Exists(chosen.file)) {
         world.GetDiagnostics().Add(
             {chosen.file, "", "", "", Str("no such scene file for scene '", chosen.name, "'")});
         return nullptr;

@@ -560,7 +560,7 @@ std::optional<std::vector<SceneListEntry>> SceneReader::ReadSceneList(World& wor
         SceneListEntry e{entry["name"].get<std::string>(), entry["file"].get<std::string>()};
         if (std::any_of(list.begin(), list.end(), [&](const auto& x) { return x.name == e.name; }))
             diagnostics.Add({file, "", "", where, Str("scene '", e.name, "' is listed twice")});
-        if (!world.Assets().Resolve(e.file))
+        if (!world.Assets().Exists(e.file))
             diagnostics.Add({file, "", "", where, Str("no scene file '", e.file, "'")});
         list.push_back(std::move(e));
     }

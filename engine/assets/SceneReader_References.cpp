@@ -130,7 +130,7 @@ Object* Builder::ResolveAsset(const Json& j, const ValueType& type, const Contex
         case AssetKind::DataAsset: {
             DataAsset* asset = assets.LoadDataAsset(path, &diagnostics);
             if (!asset) {
-                if (!assets.Resolve(path)) Report(ctx, Str("no data asset '", path, "'"));
+                if (!assets.Exists(path)) Report(ctx, Str("no data asset '", path, "'"));
                 return nullptr;
             }
             const TypeInfo* expected = TypeRegistry::Find(std::type_index(*type.refTarget));

@@ -170,7 +170,7 @@ bool Builder::ReadValue(const Json& j, void* storage, const ValueType& type, con
             }
             if (!j.is_string()) return Mismatch(ctx, "the asset path of a template", j);
             reference.path = j.get<std::string>();
-            if (!reference.path.empty() && !assets.Resolve(reference.path))
+            if (!reference.path.empty() && !assets.Exists(reference.path))
                 Report(ctx, Str("no template '", reference.path, "'"));
             return true;
         }

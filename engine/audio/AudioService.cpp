@@ -100,7 +100,7 @@ void AudioService::Play(AudioSource& source, AudioClip& clip) {
 
     MixerStart start;
     start.clip = &clip;
-    start.file = world.Assets().Resolve(clip.Path()).value_or(std::filesystem::path());
+    start.file = world.Assets().LooseFile(clip.Path()).value_or(std::filesystem::path());
     start.volume = source.volume;
     start.mute = source.mute;
     start.loop = source.playingLoop;

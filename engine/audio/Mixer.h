@@ -8,9 +8,9 @@ class AudioClip;
 
 // What a channel starts playing.
 struct MixerStart {
-    const AudioClip* clip = nullptr;
-    std::filesystem::path file;  // where the clip's file is, for a backend that decodes it
-    float volume = 1.0f;         // 0..1
+    const AudioClip* clip = nullptr;  // its asset path is where a backend reads the sound
+    std::filesystem::path file;       // the clip's own file, when a folder holds it (not a pack)
+    float volume = 1.0f;              // 0..1
     bool mute = false;
     bool loop = false;
 };

@@ -14,7 +14,7 @@ class ListingAddress final : public engine::WorldService {
 public:
     explicit ListingAddress(engine::World& world) {
         engine::AssetStore& assets = world.Assets();
-        if (!assets.Resolve(StoreListing::kSettingsFile)) return;
+        if (!assets.Exists(StoreListing::kSettingsFile)) return;
         // A file that does not load has been reported by the loader.
         engine::DataAsset* loaded = assets.LoadDataAsset(StoreListing::kSettingsFile);
         if (!loaded) return;

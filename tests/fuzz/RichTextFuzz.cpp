@@ -17,7 +17,7 @@ namespace {
 // Without a pack, the font the baker takes it from.
 void ProvideFont(const engine::AssetStore& assets) {
     static const bool provided = [&] {
-        if (assets.Resolve(engine::SdlTextMetrics::kDefaultFont)) return true;
+        if (assets.Exists(engine::SdlTextMetrics::kDefaultFont)) return true;
         std::error_code error;
         std::filesystem::create_directories(Scratch() / "fonts", error);
         std::filesystem::copy_file("/usr/share/fonts/truetype/andika/Andika-Regular.ttf",

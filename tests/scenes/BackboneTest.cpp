@@ -14,6 +14,7 @@
 #include "game/localization/LanguageControllerPersistent.h"
 #include "game/menus/Ovni.h"
 #include "game/parental/SetupParental.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -39,7 +40,7 @@ protected:
         ASSERT_EQ(t.world.ActiveScene()->Name(), scene);
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
 };
 
 TEST_F(BackboneTest, TheFirstGameKeepsItsHubsAcrossScenesAndEveryCopyGoesWithEverythingBeneathIt) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -63,7 +64,7 @@ protected:
         return lines;
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
     engine::Input& input = t.world.GetService<engine::Input>();
     engine::AudioService& audio = t.world.GetService<engine::AudioService>();
 };

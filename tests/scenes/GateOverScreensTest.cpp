@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "game/events/DragAndDrop.h"
 #include "game/parental/SetupParental.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -34,7 +35,7 @@ protected:
         return nullptr;
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
 };
 
 TEST_P(GateOverScreen, ThingsUnderTheShownGateTakeNoPressAndAreDraggedAgainOnceItCloses) {

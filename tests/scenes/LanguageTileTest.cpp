@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -64,7 +65,7 @@ protected:
                sprite("Flag");
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
     std::optional<app::InputReplay> replay;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/practice/SceneObject.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -24,8 +25,7 @@ using Lines = std::vector<std::string>;
 using Json = nlohmann::json;
 
 Json Record(const std::string& path) {
-    std::ifstream in(std::filesystem::path(TUMBALO_PACK_DIR) / path);
-    return Json::parse(in, nullptr, true, true);
+    return Json::parse(ReadShipped(path), nullptr, true, true);
 }
 
 struct LanguageCase {
@@ -58,7 +58,7 @@ protected:
     }
     void Toggle() { t.Find("LanguageToggle").GetComponent<engine::Button>()->Click(); }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
 };
 
 TEST_P(LearnLanguage, TitleAndTilesFollowTheToggleAtOnceAndBack) {
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The numbers screen draws its picture from a pool: the words follow the toggle, the picture stays.
 TEST(LearnNumbersLanguage, TheCountingWordsFollowTheToggleAndThePictureStays) {
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
     t.world.GetService<engine::Device>().SetLanguageOverride(engine::SystemLanguage::English);
     ASSERT_NE(t.LoadListedScene("LearnNumbers"), nullptr);
     t.Advance(0.2);
@@ -141,7 +141,7 @@ TEST(LearnNumbersLanguage, TheCountingWordsFollowTheToggleAndThePictureStays) {
 
 // CH, LL and Ñ are Spanish letters: the toggle hides them in English and shows them again.
 TEST(LearnAlphabetLanguage, TheSpanishLettersComeAndGoWithTheToggle) {
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
     t.world.GetService<engine::Device>().SetLanguageOverride(engine::SystemLanguage::Spanish);
     ASSERT_NE(t.LoadListedScene("LearnAlphabet"), nullptr);
     t.Advance(0.2);

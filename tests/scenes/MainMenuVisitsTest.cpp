@@ -13,6 +13,7 @@
 #include "engine/scene/AssetReference.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -40,7 +41,7 @@ protected:
         return count;
     }
 
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
     const engine::AssetReference menu{"templates/main_menu.json"};
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -26,7 +27,7 @@ class MiniGameWaysOut : public ::testing::TestWithParam<WayOut> {};
 // and the arrow beside it back to the play menu.
 TEST_P(MiniGameWaysOut, EachButtonInTheTopLeftCornerLeadsWhereItShows) {
     const WayOut& c = GetParam();
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
     ASSERT_NE(t.LoadListedScene(c.scene), nullptr);
     ASSERT_EQ(t.DiagnosticLines(), std::vector<std::string>{});
     t.Advance(0.5);

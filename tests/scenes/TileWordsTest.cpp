@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiService.h"
+#include "tests/support/ShippedAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -67,7 +68,7 @@ protected:
         real = metrics.get();
         t.world.GetService<engine::UiService>().SetTextMetrics(std::move(metrics));
     }
-    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    TestWorld t{ShippedAssets()};
     const engine::TextMetrics* real = nullptr;
 };
 

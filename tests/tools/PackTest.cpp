@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MediaChecks.h"
+#include "engine/assets/Pack.h"
 
 // Reads the pack the build baked from the shipped catalog and checks what the screens rely on.
 // Skipped when the pack has not been baked.
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// The baker's working folder: every record it makes, also of screens still to come.
 const fs::path kPack = TUMBALO_PACK_DIR;
 
 json Record(const std::string& path) {
@@ -201,6 +203,46 @@ TEST_F(ShippedPack, EveryPictureAndClipIsFitToShow) {
             << e.path() << ": " << problem;
     }
     EXPECT_GE(effects, 5);
+}
+
+// The one file the game reads: what the shipped scenes reach of the baker's folder, the files
+// as baked, one font, and every file a packed record names packed with it.
+TEST(ShippedPackFile, HoldsWhatTheGameReadsAsBaked) {
+    std::string error;
+    auto pack = engine::Pack::Open(TUMBALO_PACK, error);
+    if (!pack) GTEST_SKIP() << "no pack at " << TUMBALO_PACK << ": " << error;
+    const std::regex asset(
+        R"(^(pictures|voice|sounds|content|ui|puzzle|colouring|fonts|effects)/.+\.(png|ogg|json|ttf)$)");
+    std::uintmax_t data = 0;
+    int fonts = 0, named = 0;
+    for (std::size_t i = 0; i < pack->Count(); ++i) {
+        const std::string name(pack->Name(i));
+        const auto entry = pack->Find(name);
+        data += entry->size;
+        if (name.rfind("fonts/", 0) == 0) ++fonts;
+        EXPECT_TRUE(fs::is_regular_file(kPack / name)) << name << " is not a baked file";
+        if (name.size() < 5 || name.substr(name.size() - 5) != ".json") continue;
+        EXPECT_EQ(std::string(entry->Text()), [&] {
+            std::ifstream in(kPack / name, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }()) << name;
+        std::function<void(const json&)> walk = [&](const json& v) {
+            if (v.is_string() && std::regex_match(v.get<std::string>(), asset)) {
+                const std::string path = v.get<std::string>();
+                ++named;
+                EXPECT_TRUE(pack->Find(path) || fs::exists(fs::path(TUMBALO_ASSETS_DIR) / path))
+                    << name << " -> " << path;
+            } else if (v.is_array() || v.is_object()) {
+                for (const json& x : v)
+                    walk(x);
+            }
+        };
+        walk(json::parse(entry->Text()));
+    }
+    EXPECT_EQ(fonts, 1);
+    EXPECT_TRUE(pack->Find("fonts/Andika-Regular.ttf"));
+    EXPECT_GT(named, 1000);
+    EXPECT_LE(double(fs::file_size(TUMBALO_PACK)), 1.2 * double(data));
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ BakeReport Bake(Sources src, const BakeOptions& options) {
     PlanRecords(plan);
     PlanMedia(plan);
     RunJobs(plan.Jobs(), src, options, report);
+    if (report.Ok() && !src.packFile.empty())
+        report.pack = WritePackFile(src, plan.Jobs(), report.diag);
     return report;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Catalog.h"
 #include "Diagnostics.h"
+#include "Packer.h"
 #include "Plan.h"
 #include "Sources.h"
 
@@ -18,13 +19,14 @@ struct BakeOptions {
 
 struct BakeReport {
     int planned = 0, made = 0, upToDate = 0, fromAssets = 0, removed = 0;
+    PackReport pack;
     Diagnostics diag;
     bool Ok() const { return diag.Empty(); }
 };
 
 // Loads the catalog, checks it and, when it is complete, brings the pack up to date: makes each
 // file whose inputs changed (in parallel), leaves the others alone, skips files that assets/
-// provides, and removes baked files no longer planned.
+// provides, and removes baked files no longer planned; then packs what the game reads of it.
 BakeReport Bake(Sources src, const BakeOptions& options);
 
 // Runs the given jobs into src.outDir with stamps (the lower layer of Bake, for tests too).

@@ -19,7 +19,9 @@ masks, colouring drawings, fonts and the content records of every screen.
                    (default: assets)
   --twemoji DIR    the vector emoji SVGs, one <code point>.svg each
                    (default: node_modules/@twemoji/svg)
-  --out DIR        the pack to write (default: build/pack)
+  --out DIR        the loose baked files, the baker's working folder (default: build/pack)
+  --pack FILE      the one file the game reads: what its scenes reach of the baked files
+                   (default: build/tumbalo.pack)
   --fonts DIR      where Andika's TTF files are (default: /usr/share/fonts/truetype/andika)
   --soundfont FILE General MIDI soundfont (default: /usr/share/sounds/sf2/FluidR3_GM.sf2)
   --jobs N         parallel jobs (default: one per core)
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     src.assetsDir = "assets";
     src.twemojiDir = "node_modules/@twemoji/svg";
     src.outDir = "build/pack";
+    src.packFile = "build/tumbalo.pack";
     BakeOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
             src.twemojiDir = value();
         else if (arg == "--out")
             src.outDir = value();
+        else if (arg == "--pack")
+            src.packFile = value();
         else if (arg == "--fonts")
             src.fontDir = value();
         else if (arg == "--soundfont")
@@ -96,12 +101,18 @@ int main(int argc, char** argv) {
     }
     if (options.checkOnly) {
         std::fprintf(stderr, "tumbalo-bake: the catalog is complete\n");
-    } else if (options.progress || report.made > 0) {
+    } else if (options.progress || report.made > 0 || report.pack.written) {
         std::fprintf(
             stderr,
             "tumbalo-bake: %d files: %d made, %d up to date, %d from assets, %d removed (%.1f s)\n",
             report.planned, report.made, report.upToDate, report.fromAssets, report.removed,
             seconds);
+        std::fprintf(stderr,
+                     "tumbalo-bake: pack %s: %d files, %llu bytes for %llu bytes of data (%s)\n",
+                     src.packFile.string().c_str(), report.pack.files,
+                     static_cast<unsigned long long>(report.pack.packBytes),
+                     static_cast<unsigned long long>(report.pack.dataBytes),
+                     report.pack.written ? "written" : "unchanged");
     }
     return 0;
 }

@@ -13,7 +13,8 @@ struct Sources {
     std::filesystem::path assetsDir;   // assets: a file here replaces the baked one
     std::filesystem::path twemojiDir;  // the vector emoji set (one <code point>.svg each)
     std::filesystem::path fontDir = "/usr/share/fonts/truetype/andika";
-    std::filesystem::path outDir;  // the pack
+    std::filesystem::path outDir;    // the loose baked files, the baker's working folder
+    std::filesystem::path packFile;  // the pack the game reads (empty: none is written)
     VoiceSettings voice;
     SynthSettings synth;
     // Versions of the programs and the soundfont: part of every stamp of what they make.

@@ -123,6 +123,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const AssetStore& assets, int scree
       text(renderer, assets) {}
 
 void SdlDrawer::Draw(const DrawList& list) {
+    textures.Prepare(list, width, height);
     // Black bars around the letterboxed screen, the clear colour on the screen itself.
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -144,6 +145,8 @@ void SdlDrawer::Draw(const DrawList& list) {
 }
 
 void SdlDrawer::DrawQuad(const engine::DrawQuad& quad) {
+    // Off the screen: nothing to draw, and its picture need not be decoded yet.
+    if (!OnScreen(quad.quad, width, height)) return;
     const bool textured = quad.sprite || !quad.texturePath.empty();
     SDL_Texture* texture = quad.sprite ? textures.Texture(quad.sprite->Path())
                            : textured  ? textures.Texture(quad.texturePath)

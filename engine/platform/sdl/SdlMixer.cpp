@@ -1,106 +1,68 @@
 #include "engine/platform/sdl/SdlMixer.h"
 
-#include <algorithm>
-
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
 namespace engine {
 
-std::unique_ptr<SdlMixer> SdlMixer::Create() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(Str("no sound: ", SDL_GetError()));
-        return nullptr;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(Str("no sound device: ", Mix_GetError()));
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    std::unique_ptr<SdlMixer> mixer(new SdlMixer());
-    mixer->allocated = Mix_AllocateChannels(16);
-    for (int i = mixer->allocated - 1; i >= 0; --i)
-        mixer->freeMixChannels.push_back(i);
+std::unique_ptr<SdlMixer> SdlMixer::Create(const AssetStore& assets) {
+    std::unique_ptr<SdlMixer> mixer(new SdlMixer(assets, kFrequency));
+    // Finding a sound device can take a tenth of a second (a sound server that does not
+    // answer, backends tried in turn); the first frame does not wait for it. What plays before
+    // the device is open starts sounding when it opens.
+    mixer->opener = std::thread([m = mixer.get()] { m->OpenDevice(); });
     return mixer;
 }
 
+SdlMixer::SdlMixer(const AssetStore& assets, int frequency) : mixer(assets, frequency) {}
+
 SdlMixer::~SdlMixer() {
-    Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : chunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (opener.joinable()) opener.join();
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (audioInitialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlMixer::MixChannel(int channel) {
-    Channel& c = channels[channel];
-    if (c.mix >= 0) return c.mix;
-    if (freeMixChannels.empty()) {
-        const int grown = Mix_AllocateChannels(allocated * 2);
-        for (int i = grown - 1; i >= allocated; --i)
-            freeMixChannels.push_back(i);
-        allocated = grown;
+void SdlMixer::OpenDevice() {
+    std::string why;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = Str("no sound: ", SDL_GetError());
+    } else {
+        audioInitialised = true;
+        // SDL converts to whatever the device takes, so the mixer always makes this stream.
+        SDL_AudioSpec want{};
+        want.freq = kFrequency;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &SdlMixer::Pull;
+        want.userdata = this;
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device == 0)
+            why = Str("no sound device: ", SDL_GetError());
+        else
+            SDL_PauseAudioDevice(device, 0);
     }
-    c.mix = freeMixChannels.back();
-    freeMixChannels.pop_back();
-    return c.mix;
-}
-
-void SdlMixer::ApplyVolume(int channel) {
-    const Channel& c = channels[channel];
-    if (c.mix >= 0)
-        Mix_Volume(
-            c.mix,
-            c.mute ? 0 : static_cast<int>(std::clamp(c.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-void SdlMixer::Start(int channel, const MixerStart& start) {
-    const std::string file = start.file.string();
-    auto it = chunks.find(file);
-    if (it == chunks.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) Log::Warning(Str("cannot play '", file, "': ", Mix_GetError()));
-        it = chunks.emplace(file, chunk).first;
+    {
+        std::lock_guard lock(problemMutex);
+        problem = std::move(why);
     }
-    const int mix = MixChannel(channel);
-    Channel& c = channels[channel];
-    c.volume = start.volume;
-    c.mute = start.mute;
-    Mix_HaltChannel(mix);
-    if (!it->second) return;
-    ApplyVolume(channel);
-    Mix_PlayChannel(mix, it->second, start.loop ? -1 : 0);
+    // SDL frees what it keeps per thread only for threads it made.
+    SDL_TLSCleanup();
 }
 
-void SdlMixer::Stop(int channel) {
-    auto it = channels.find(channel);
-    if (it != channels.end() && it->second.mix >= 0) Mix_HaltChannel(it->second.mix);
+void SdlMixer::TellProblem() {
+    // The log belongs to the main thread: what the opener found is said from here, once.
+    std::lock_guard lock(problemMutex);
+    if (problem.empty()) return;
+    Log::Warning(problem);
+    problem.clear();
 }
 
-void SdlMixer::SetMute(int channel, bool mute) {
-    channels[channel].mute = mute;
-    ApplyVolume(channel);
-}
-
-void SdlMixer::SetVolume(int channel, float volume) {
-    channels[channel].volume = volume;
-    ApplyVolume(channel);
-}
-
-void SdlMixer::Release(int channel) {
-    auto it = channels.find(channel);
-    if (it == channels.end()) return;
-    if (it->second.mix >= 0) {
-        Mix_HaltChannel(it->second.mix);
-        freeMixChannels.push_back(it->second.mix);
-    }
-    channels.erase(it);
+void SdlMixer::Pull(void* self, unsigned char* stream, int length) {
+    static_cast<SdlMixer*>(self)->mixer.Render(reinterpret_cast<float*>(stream),
+                                               length / static_cast<int>(2 * sizeof(float)));
 }
 
 }  // namespace engine

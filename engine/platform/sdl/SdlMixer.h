@@ -1,44 +1,51 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <vector>
+#include <thread>
 
 #include "engine/audio/Mixer.h"
-
-struct Mix_Chunk;
+#include "engine/audio/SoftwareMixer.h"
 
 namespace engine {
 
-// Plays the audio service's channels on the sound device: one mixing channel per audio source,
-// clips decoded once per file. It only renders; the service's clock decides when a sound ends.
+class AssetStore;
+
+// The engine's software mixer on SDL's audio device: the device's callback pulls the mixed
+// stream. It only renders; the audio service's clock decides when a sound ends.
 class SdlMixer final : public Mixer {
 public:
-    // Nothing (and a log line) when there is no sound device.
-    static std::unique_ptr<SdlMixer> Create();
+    // The device opens on a thread of its own; without one the mixer renders for no one (and
+    // says so in the log once).
+    static std::unique_ptr<SdlMixer> Create(const AssetStore& assets);
     ~SdlMixer() override;
 
-    void Start(int channel, const MixerStart& start) override;
-    void Stop(int channel) override;
-    void SetMute(int channel, bool mute) override;
-    void SetVolume(int channel, float volume) override;
-    void Release(int channel) override;
+    void Start(int channel, const MixerStart& start) override {
+        TellProblem();
+        mixer.Start(channel, start);
+    }
+    void Stop(int channel) override { mixer.Stop(channel); }
+    void SetMute(int channel, bool mute) override { mixer.SetMute(channel, mute); }
+    void SetVolume(int channel, float volume) override { mixer.SetVolume(channel, volume); }
+    void Release(int channel) override { mixer.Release(channel); }
 
 private:
-    SdlMixer() = default;
-    int MixChannel(int channel);
-    void ApplyVolume(int channel);
+    static constexpr int kFrequency = 44100;
 
-    struct Channel {
-        int mix = -1;
-        float volume = 1.0f;
-        bool mute = false;
-    };
-    std::map<int, Channel> channels;
-    std::vector<int> freeMixChannels;
-    int allocated = 0;
-    std::map<std::string, Mix_Chunk*> chunks;
+    SdlMixer(const AssetStore& assets, int frequency);
+    void OpenDevice();
+    void TellProblem();
+    static void Pull(void* self, unsigned char* stream, int length);
+
+    SoftwareMixer mixer;
+    std::thread opener;
+    // Written by the opener before it ends; read by the destructor after joining it.
+    std::uint32_t device = 0;
+    bool audioInitialised = false;
+    std::mutex problemMutex;
+    std::string problem;
 };
 
 }  // namespace engine

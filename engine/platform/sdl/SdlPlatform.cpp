@@ -60,7 +60,7 @@ bool SdlPlatform::TakeScreenshotRequest() {
 }
 
 std::unique_ptr<Mixer> SdlPlatform::OpenMixer() {
-    return SdlMixer::Create();
+    return SdlMixer::Create(assets);
 }
 
 std::unique_ptr<TextMetrics> SdlPlatform::MakeTextMetrics() {

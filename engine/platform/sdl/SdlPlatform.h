@@ -9,8 +9,8 @@ namespace engine {
 
 class SdlVideo;
 
-// The desktop backend: the window or offscreen image of SdlVideo, SDL_mixer for sound, SDL_ttf
-// for text, the desktop's browser for addresses.
+// The desktop backend: the window or offscreen image of SdlVideo, the engine's mixer on SDL's
+// audio device, SDL_ttf for text, the desktop's browser for addresses.
 class SdlPlatform final : public Platform {
 public:
     // Nothing (and a log line) when SDL cannot give a window or a renderer.

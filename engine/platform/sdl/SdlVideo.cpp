@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/assets/Png.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
@@ -30,7 +30,6 @@ bool SdlVideo::Open() {
         return false;
     }
     subsystemsOpen = true;
-    IMG_Init(IMG_INIT_PNG);
 
     if (options.headless) {
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
@@ -105,7 +104,6 @@ SdlVideo::~SdlVideo() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (offscreen) SDL_FreeSurface(offscreen);
     if (window) SDL_DestroyWindow(window);
-    IMG_Quit();
     if (subsystemsOpen) SDL_QuitSubSystem(subsystems);
 }
 
@@ -186,8 +184,11 @@ bool SdlVideo::SaveScreenshot(const std::filesystem::path& file) {
     SDL_RenderFlush(renderer);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const bool ok = IMG_SavePNG(offscreen, file.string().c_str()) == 0;
-    if (!ok) Log::Error(Str("cannot write the screenshot '", file.string(), "': ", SDL_GetError()));
+    // ARGB8888 is B, G, R, A in memory.
+    std::string why;
+    const bool ok = WritePng(file, offscreen->w, offscreen->h, offscreen->pitch, offscreen->pixels,
+                             PixelOrder::Bgra, why);
+    if (!ok) Log::Error(Str("cannot write the screenshot '", file.string(), "': ", why));
     return ok;
 }
 

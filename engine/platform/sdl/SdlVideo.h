@@ -18,8 +18,9 @@ class AssetStore;
 class SdlDrawer;
 
 // A window with a hardware renderer (a software one where there is none), or an offscreen
-// image with the software renderer (or, on request, a hardware one read back into it). The screen is drawn at its reference size and scaled to
-// the window, letterboxed, so pointer positions map back exactly.
+// image with the software renderer (or, on request, a hardware one read back into it). The screen
+// is drawn at its reference size and scaled to the window, letterboxed, so pointer positions map
+// back exactly.
 class SdlVideo final {
 public:
     // Nothing (and a log line) when SDL cannot give a window or a renderer.

@@ -44,7 +44,7 @@ unsigned WebTextures::MakeTexture() {
 const WebTexture& WebTextures::Texture(const std::string& assetPath) {
     if (auto it = textures.find(assetPath); it != textures.end()) return it->second;
     WebTexture texture;
-    const auto file = assets.Resolve(assetPath);
+    const auto file = assets.LooseFile(assetPath);
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = file ? stbi_load(file->c_str(), &w, &h, &channels, 4) : nullptr;
     if (pixels) {

@@ -1,5 +1,9 @@
 #include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +11,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/MediaInfo.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/VorbisMemory.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
@@ -44,8 +49,9 @@ TEST_P(ClipLength, IsTheExactFrameCountOfTheFile) {
     const ClipCase& c = GetParam();
     engine::AudioClip clip;
     engine::BasicMediaInfoReader reader;
-    const bool read =
-        reader.ReadClip(FixturesDir() / "engine/assets/fixtures/sounds" / c.file, clip);
+    std::ifstream in(FixturesDir() / "engine/assets/fixtures/sounds" / c.file, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const bool read = reader.ReadClip(bytes, clip);
     EXPECT_EQ(read, c.readable);
     EXPECT_EQ(clip.decoded, c.readable);
     if (!c.readable) return;
@@ -61,6 +67,75 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ClipLength, ::testing::ValuesIn(kClips), [](c
         if (ch == '.') ch = '_';
     return name;
 });
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes Sound(const std::string& name) {
+    std::ifstream in(FixturesDir() / "engine/assets/fixtures/sounds" / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What the Vorbis library itself says of a stream: its frames (0 when it cannot open it).
+std::int64_t LibraryFrames(const Bytes& bytes) {
+    engine::VorbisMemory vorbis(bytes);
+    if (!vorbis.Open()) return 0;
+    const auto total = ov_pcm_total(&vorbis.File(), -1);
+    return total > 0 ? total : 0;
+}
+
+struct OggCase {
+    const char* name;
+    std::function<Bytes()> make;
+};
+
+// Most files are read from their page headers alone; whatever is not a plain, whole stream must
+// come out as the library reads it.
+TEST(ClipLength, OfAnOggStreamIsWhatTheLibraryCountsWhateverItsShape) {
+    const OggCase cases[] = {
+        {"whole", [] { return Sound("tone_stereo.ogg"); }},
+        {"chained",
+         [] {
+             Bytes b = Sound("tone_mono.ogg");
+             const Bytes more = Sound("odd.ogg");
+             b.insert(b.end(), more.begin(), more.end());
+             return b;
+         }},
+        {"last page damaged",
+         [] {
+             Bytes b = Sound("tone_mono.ogg");
+             b[b.size() - 3] ^= 0x5A;
+             return b;
+         }},
+        {"first page damaged",
+         [] {
+             Bytes b = Sound("tone_mono.ogg");
+             b[40] ^= 0x5A;
+             return b;
+         }},
+        {"cut in its last page",
+         [] {
+             Bytes b = Sound("odd.ogg");
+             b.resize(b.size() - 10);
+             return b;
+         }},
+        {"garbage after its end",
+         [] {
+             Bytes b = Sound("odd.ogg");
+             b.insert(b.end(), {'j', 'u', 'n', 'k'});
+             return b;
+         }},
+    };
+    for (const OggCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes bytes = c.make();
+        engine::AudioClip clip;
+        engine::BasicMediaInfoReader reader;
+        const bool readable = reader.ReadClip(bytes, clip);
+        const std::int64_t expected = LibraryFrames(bytes);
+        EXPECT_EQ(readable, expected > 0);
+        EXPECT_EQ(clip.frames, expected);
+    }
+}
 
 // A picture's size comes from its header, its name from its "Title" text where it has one
 // (UTF-8, uncompressed), else from its file name.

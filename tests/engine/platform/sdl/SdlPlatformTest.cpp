@@ -1,9 +1,14 @@
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/Png.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/DrawList.h"
 #include "tests/support/TestFolder.h"
@@ -68,20 +73,19 @@ TEST_F(SdlWindowPlatformTest, AWindowsScreenshotIsItsLastFrameAtTheScreensSize) 
 
     const auto file = TestFolder() / "shot.png";
     ASSERT_TRUE(platform->SaveScreenshot(file));
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 1920);
-    EXPECT_EQ(shot->h, 1080);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string error;
+    const auto shot = engine::DecodePng(bytes, engine::PixelOrder::Rgba, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width, 1920);
+    EXPECT_EQ(shot->height, 1080);
     auto at = [&](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
-        return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFFu;
+        const auto* p = shot->pixels.data() + (static_cast<std::size_t>(y) * 1920 + x) * 4;
+        return std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
     };
     EXPECT_EQ(at(480, 540), 0xFF0000u);
     EXPECT_EQ(at(1440, 540), 0x0000FFu);
-    SDL_FreeSurface(shot);
 }
 
 }  // namespace

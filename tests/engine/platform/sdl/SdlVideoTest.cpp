@@ -325,5 +325,37 @@ TEST_F(SdlVideoTest, APictureThatCannotBeDecodedIsNamedOnceWhenDrawn) {
     EXPECT_EQ(lines[0].rfind("pictures/garbled.png: cannot be drawn: ", 0), 0u) << lines[0];
 }
 
+// The pictures a frame first shows are decoded together on worker threads: each is drawn as
+// when decoded alone, one that cannot be decoded is named once, and one wholly off the screen
+// is not decoded at all (nor named) until it comes on.
+TEST_F(SdlVideoTest, PicturesShownFirstTogetherAreEachDrawnAndOffScreenOnesWait) {
+    auto video = Open(1920, 1080);
+    ASSERT_TRUE(video);
+    auto& store = t.world.Assets();
+    const engine::Sprite* green = store.LoadSprite("pictures/green.png");
+    const engine::Sprite* disc = store.LoadSprite("pictures/disc.png");
+    const engine::Sprite* dot = store.LoadSprite("pictures/corner_dot.png");
+    const engine::Sprite* garbled = store.LoadSprite("pictures/garbled.png");
+    ASSERT_TRUE(green && disc && dot && garbled);
+    DrawList list;
+    list.clearColor = Color(0, 0, 1);
+    list.items.push_back(Quad(Box(0, 0, 400, 400), Color::White(), green));
+    list.items.push_back(Quad(Box(500, 0, 400, 400), Color::White(), disc));
+    list.items.push_back(Quad(Box(1000, 0, 400, 400), Color::White(), dot));
+    list.items.push_back(Quad(Box(-900, 0, 400, 400), Color::White(), garbled));  // off the left
+    video->Present(list);
+    EXPECT_TRUE(Near(At(*video, {200, 200}), Color(0, 200 / 255.0f, 0)));
+    EXPECT_FALSE(Near(At(*video, {700, 200}), Color(0, 0, 1)));  // the disc covers its middle
+    EXPECT_TRUE(Near(At(*video, {505, 5}), Color(0, 0, 1)));     // but not its corners
+    EXPECT_TRUE(t.DiagnosticLines().empty()) << ::testing::PrintToString(t.DiagnosticLines());
+
+    list.items.back().quad.quad = Box(1500, 0, 400, 400);  // now on the screen
+    list.items.push_back(Quad(Box(1500, 500, 400, 400), Color::White(), garbled));
+    video->Present(list);
+    const auto lines = t.DiagnosticLines();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0].rfind("pictures/garbled.png: cannot be drawn: ", 0), 0u) << lines[0];
+}
+
 }  // namespace
 }  // namespace test

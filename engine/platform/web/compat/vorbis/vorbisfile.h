@@ -2,6 +2,7 @@
 // browser build, where that library is not at hand. Answered by stb_vorbis (VorbisFile.cpp).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 using ogg_int64_t = std::int64_t;
@@ -15,7 +16,21 @@ struct vorbis_info {
 struct OggVorbis_File {
     void* stream = nullptr;  // the stb_vorbis decoder
     vorbis_info info;
+    unsigned char* bytes = nullptr;  // the stream read whole by ov_open_callbacks, for stb_vorbis
 };
+
+// Reading the stream through callbacks, as the engine reads a clip from memory. Only `read_func`
+// is used: the stream is read whole.
+struct ov_callbacks {
+    std::size_t (*read_func)(void* into, std::size_t size, std::size_t count, void* source);
+    int (*seek_func)(void* source, ogg_int64_t offset, int whence);
+    int (*close_func)(void* source);
+    long (*tell_func)(void* source);
+};
+
+// As ov_fopen, from the stream the callbacks read.
+int ov_open_callbacks(void* source, OggVorbis_File* vf, const char* initial, long ibytes,
+                      ov_callbacks callbacks);
 
 // 0 when the file holds a readable Ogg Vorbis stream; its headers are then in `vf`.
 int ov_fopen(const char* path, OggVorbis_File* vf);
