@@ -76,10 +76,11 @@ void UiService::RemovePressedNothingListener(int id) {
 // skipped, one added meanwhile waits for the next press.
 void UiService::TellPressedNothing(Vector2 screen) {
     const auto listeners = pressedNothing;
-    for (const auto& [id, listener] : listeners) {
+    for (const auto& entry : listeners) {
+        const int id = entry.first;
         const bool still = std::any_of(pressedNothing.begin(), pressedNothing.end(),
-                                       [id](const auto& entry) { return entry.first == id; });
-        if (still) listener(screen);
+                                       [id](const auto& e) { return e.first == id; });
+        if (still) entry.second(screen);
     }
 }
 
