@@ -20,6 +20,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/platform/sdl/SdlMasks.h"
 #include "engine/platform/sdl/SdlPixels.h"
+#include "engine/platform/sdl/SdlQuads.h"
 #include "engine/render/TextPlacement.h"
 
 namespace engine {
@@ -45,24 +46,6 @@ struct SdlDrawOp {
 };
 
 namespace {
-
-SDL_BlendMode ToSdl(BlendMode mode) {
-    switch (mode) {
-        case BlendMode::Additive:
-            return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply:
-            return SDL_BLENDMODE_MOD;
-        default:
-            return SDL_BLENDMODE_BLEND;
-    }
-}
-
-// A point of a quad from its parameters (a, b in 0..1 from the bottom left corner).
-Vector2 At(const ScreenQuad& q, float a, float b) {
-    const Vector2 o = q.corners[0], u = q.corners[3] - q.corners[0],
-                  v = q.corners[1] - q.corners[0];
-    return o + u * a + v * b;
-}
 
 bool SameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -260,8 +243,9 @@ void SdlDrawer::PlanQuad(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
             const float ca1 = a0 + (ox1 - sx) / sw * (a1 - a0);
             const float cb1 = b1 - (oy0 - sy) / sh * (b1 - b0);
             const float cb0 = b1 - (oy1 - sy) / sh * (b1 - b0);
-            const Vector2 corners[4] = {At(quad.quad, ca0, cb0), At(quad.quad, ca0, cb1),
-                                        At(quad.quad, ca1, cb1), At(quad.quad, ca1, cb0)};
+            const Vector2 corners[4] = {
+                QuadPoint(quad.quad, ca0, cb0), QuadPoint(quad.quad, ca0, cb1),
+                QuadPoint(quad.quad, ca1, cb1), QuadPoint(quad.quad, ca1, cb0)};
             PlanPiece(texture, corners, ox0, oy0, ox1 - ox0, oy1 - oy0, quad.color, quad.blend,
                       out);
         }
@@ -279,8 +263,8 @@ void SdlDrawer::PlanMasked(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
                 a1 = static_cast<float>(opaque.x + opaque.w) / w;
     const float b0 = 1.0f - static_cast<float>(opaque.y + opaque.h) / h;
     const float b1 = 1.0f - static_cast<float>(opaque.y) / h;
-    const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1), At(quad.quad, a1, b1),
-                                At(quad.quad, a1, b0)};
+    const Vector2 corners[4] = {QuadPoint(quad.quad, a0, b0), QuadPoint(quad.quad, a0, b1),
+                                QuadPoint(quad.quad, a1, b1), QuadPoint(quad.quad, a1, b0)};
     PlanPiece(masked, corners, static_cast<float>(opaque.x), static_cast<float>(opaque.y),
               static_cast<float>(opaque.w), static_cast<float>(opaque.h), quad.color, quad.blend,
               out);
@@ -305,15 +289,10 @@ void SdlDrawer::PlanText(const DrawText& item, std::vector<SdlDrawOp>& out) {
 void SdlDrawer::PlanPiece(const SdlTexture* texture, const Vector2 c[4], float sourceX,
                           float sourceY, float sourceW, float sourceH, Color quadColor,
                           BlendMode quadBlend, std::vector<SdlDrawOp>& out) const {
-    const Vector2 u = c[3] - c[0], v = c[1] - c[0];
-    const float lu = u.Magnitude(), lv = v.Magnitude();
-    if (lu < 1e-3f || lv < 1e-3f) return;
-    const float cross = u.x * v.y - u.y * v.x;
-    const bool rectangle = std::fabs(Vector2::Dot(u, v)) <= 1e-3f * lu * lv &&
-                           (c[2] - c[1] - u).Magnitude() <= 1e-2f * lu;
-    const bool mirrored = cross < 0;
-    const Vector2 right = mirrored ? -u : u;
-    const double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979323846;
+    const std::optional<QuadShape> shape = ShapeOf(c);
+    if (!shape) return;
+    const float lu = shape->width, lv = shape->height;
+    const double angle = shape->angle;
     const float sx = static_cast<float>(screen.x), sy = static_cast<float>(screen.y);
     const float height = static_cast<float>(screenHeight);
 
@@ -321,10 +300,9 @@ void SdlDrawer::PlanPiece(const SdlTexture* texture, const Vector2 c[4], float s
     op.texture = texture;
     op.color = ToSdl(quadColor);
     op.blend = ToSdl(quadBlend);
-    op.source = {static_cast<int>(std::lround(sourceX)), static_cast<int>(std::lround(sourceY)),
-                 std::max(1, static_cast<int>(std::lround(sourceW))),
-                 std::max(1, static_cast<int>(std::lround(sourceH)))};
-    if (rectangle && std::fabs(angle) < 0.01 && !mirrored) {
+    const SDL_Rect source = SourcePixels(sourceX, sourceY, sourceW, sourceH);
+    op.source = {source.x, source.y, source.w, source.h};
+    if (shape->Upright()) {
         op.kind = SdlDrawOp::Kind::Copy;
         op.dst = {static_cast<int>(sx + c[1].x * scale),
                   static_cast<int>(sy + (height - c[1].y) * scale), static_cast<int>(lu * scale),
@@ -342,10 +320,10 @@ void SdlDrawer::PlanPiece(const SdlTexture* texture, const Vector2 c[4], float s
         out.push_back(op);
         return;
     }
-    if (rectangle) {
+    if (shape->rectangle) {
         const Vector2 centre = (c[0] + c[2]) * 0.5f;
         op.kind = SdlDrawOp::Kind::Rotated;
-        op.flip = mirrored;
+        op.flip = shape->mirrored;
         op.angle = angle;
         op.rotated = {sx + (centre.x - lu * 0.5f) * scale,
                       sy + (height - centre.y - lv * 0.5f) * scale, lu * scale, lv * scale};
@@ -363,12 +341,9 @@ void SdlDrawer::PlanPiece(const SdlTexture* texture, const Vector2 c[4], float s
         out.push_back(op);
         return;
     }
-    // Texture coordinates a hair inside the region, so no renderer samples past its edge.
-    const float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
-    const float inset = 0.5f;
-    const float u0 = (sourceX + inset) / w, u1 = (sourceX + sourceW - inset) / w;
-    const float v0 = (sourceY + sourceH - inset) / h, v1 = (sourceY + inset) / h;
-    const float tu[4] = {u0, u0, u1, u1}, tv[4] = {v0, v1, v1, v0};
+    float tu[4], tv[4];
+    InsetTexCoords(sourceX, sourceY, sourceW, sourceH, static_cast<float>(texture->width),
+                   static_cast<float>(texture->height), tu, tv);
     op.kind = SdlDrawOp::Kind::Geometry;
     SDL_FPoint points[4];
     for (int k = 0; k < 4; ++k) {

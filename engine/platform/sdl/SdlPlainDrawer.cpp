@@ -8,81 +8,41 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/platform/sdl/SdlMasks.h"
+#include "engine/platform/sdl/SdlQuads.h"
 #include "engine/render/TextPlacement.h"
 
 namespace engine {
 namespace {
 
-SDL_BlendMode ToSdl(BlendMode mode) {
-    switch (mode) {
-        case BlendMode::Additive:
-            return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply:
-            return SDL_BLENDMODE_MOD;
-        default:
-            return SDL_BLENDMODE_BLEND;
-    }
-}
-
-// A point of a quad from its parameters (a, b in 0..1 from the bottom left corner).
-Vector2 At(const ScreenQuad& q, float a, float b) {
-    const Vector2 o = q.corners[0], u = q.corners[3] - q.corners[0],
-                  v = q.corners[1] - q.corners[0];
-    return o + u * a + v * b;
-}
-
-// Draws a texture region onto a quad (corners bottom left, top left, top right, bottom right in
-// y-up screen pixels). A quad that is a rectangle, however turned or mirrored, is drawn as a
-// copy, which every renderer does exactly; only skewed quads (a perspective view) go through
-// triangles.
+// Draws a texture region onto a quad, as a copy where the quad is a rectangle (ShapeOf).
 void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2 c[4], SDL_FRect source,
                SDL_Color color, float screenHeight) {
-    const Vector2 u = c[3] - c[0], v = c[1] - c[0];
-    const float lu = u.Magnitude(), lv = v.Magnitude();
-    if (lu < 1e-3f || lv < 1e-3f) return;
-    const float cross = u.x * v.y - u.y * v.x;
-    const bool rectangle = std::fabs(Vector2::Dot(u, v)) <= 1e-3f * lu * lv &&
-                           (c[2] - c[1] - u).Magnitude() <= 1e-2f * lu;
-    const bool mirrored = cross < 0;
-    const Vector2 right = mirrored ? -u : u;
-    const double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979323846;
-    if (rectangle && std::fabs(angle) < 0.01 && !mirrored) {
-        const SDL_FRect target{c[1].x, screenHeight - c[1].y, lu, lv};
+    const std::optional<QuadShape> shape = ShapeOf(c);
+    if (!shape) return;
+    if (shape->rectangle) {
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
-        const SDL_Rect src{static_cast<int>(std::lround(source.x)),
-                           static_cast<int>(std::lround(source.y)),
-                           std::max(1, static_cast<int>(std::lround(source.w))),
-                           std::max(1, static_cast<int>(std::lround(source.h)))};
-        SDL_RenderCopyF(renderer, texture, &src, &target);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        return;
-    }
-    if (rectangle) {
-        const Vector2 centre = (c[0] + c[2]) * 0.5f;
-        const SDL_FRect target{centre.x - lu * 0.5f, screenHeight - centre.y - lv * 0.5f, lu, lv};
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        const SDL_Rect src{static_cast<int>(std::lround(source.x)),
-                           static_cast<int>(std::lround(source.y)),
-                           std::max(1, static_cast<int>(std::lround(source.w))),
-                           std::max(1, static_cast<int>(std::lround(source.h)))};
-        SDL_RenderCopyExF(renderer, texture, &src, &target, angle, nullptr,
-                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        const SDL_Rect src = SourcePixels(source.x, source.y, source.w, source.h);
+        if (shape->Upright()) {
+            const SDL_FRect target{c[1].x, screenHeight - c[1].y, shape->width, shape->height};
+            SDL_RenderCopyF(renderer, texture, &src, &target);
+        } else {
+            const Vector2 centre = (c[0] + c[2]) * 0.5f;
+            const SDL_FRect target{centre.x - shape->width * 0.5f,
+                                   screenHeight - centre.y - shape->height * 0.5f, shape->width,
+                                   shape->height};
+            SDL_RenderCopyExF(renderer, texture, &src, &target, shape->angle, nullptr,
+                              shape->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         return;
     }
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    // Texture coordinates a hair inside the region, so no renderer samples past its edge.
-    const float inset = 0.5f;
-    const float u0 = (source.x + inset) / static_cast<float>(w),
-                u1 = (source.x + source.w - inset) / static_cast<float>(w);
-    const float v0 = (source.y + source.h - inset) / static_cast<float>(h),
-                v1 = (source.y + inset) / static_cast<float>(h);
-    const float tu[4] = {u0, u0, u1, u1}, tv[4] = {v0, v1, v1, v0};
+    float tu[4], tv[4];
+    InsetTexCoords(source.x, source.y, source.w, source.h, static_cast<float>(w),
+                   static_cast<float>(h), tu, tv);
     SDL_Vertex vertices[4];
     for (int k = 0; k < 4; ++k) {
         vertices[k].position = {c[k].x, screenHeight - c[k].y};
@@ -185,8 +145,9 @@ void SdlPlainDrawer::DrawQuad(const engine::DrawQuad& quad) {
             const float ca1 = a0 + (ox1 - source.x) / source.w * (a1 - a0);
             const float cb1 = b1 - (oy0 - source.y) / source.h * (b1 - b0);
             const float cb0 = b1 - (oy1 - source.y) / source.h * (b1 - b0);
-            const Vector2 corners[4] = {At(quad.quad, ca0, cb0), At(quad.quad, ca0, cb1),
-                                        At(quad.quad, ca1, cb1), At(quad.quad, ca1, cb0)};
+            const Vector2 corners[4] = {
+                QuadPoint(quad.quad, ca0, cb0), QuadPoint(quad.quad, ca0, cb1),
+                QuadPoint(quad.quad, ca1, cb1), QuadPoint(quad.quad, ca1, cb0)};
             DrawPiece(renderer, texture, corners, {ox0, oy0, ox1 - ox0, oy1 - oy0}, color,
                       static_cast<float>(height));
         }
@@ -205,8 +166,8 @@ void SdlPlainDrawer::DrawMasked(const engine::DrawQuad& quad) {
                 a1 = static_cast<float>(opaque.x + opaque.w) / w;
     const float b0 = 1.0f - static_cast<float>(opaque.y + opaque.h) / h;
     const float b1 = 1.0f - static_cast<float>(opaque.y) / h;
-    const Vector2 corners[4] = {At(quad.quad, a0, b0), At(quad.quad, a0, b1), At(quad.quad, a1, b1),
-                                At(quad.quad, a1, b0)};
+    const Vector2 corners[4] = {QuadPoint(quad.quad, a0, b0), QuadPoint(quad.quad, a0, b1),
+                                QuadPoint(quad.quad, a1, b1), QuadPoint(quad.quad, a1, b0)};
     const SDL_FRect source{static_cast<float>(opaque.x), static_cast<float>(opaque.y),
                            static_cast<float>(opaque.w), static_cast<float>(opaque.h)};
     DrawPiece(renderer, masked->texture, corners, source, ToSdl(quad.color),
