@@ -57,6 +57,8 @@ struct Session {
     int shots = 0;
     bool shotFailed = false;
     bool presented = false;
+    long shown = 0;         // frames that changed what the screen shows
+    double lastShown = -1;  // the game time of the last of them
 
     ~Session() {
         // The opener calls into the platform, which goes with the session.
@@ -64,7 +66,10 @@ struct Session {
     }
 
     void Present() {
-        platform->Present(renderer.Current());
+        if (platform->Present(renderer.Current())) {
+            ++shown;
+            lastShown = world.GetTime().time;
+        }
         if (!presented && trace)
             trace->Write("first_frame", "seconds_since_start",
                          std::to_string(Seconds(Clock::now() - ProcessStart())), "cpu_seconds",
@@ -135,7 +140,7 @@ struct Session {
     // the loop may wait for input before the next frame (0: the display's next frame), or a
     // negative number when the run is over.
     double LiveFrame() {
-        if (!platform->PumpEvents(world)) return -1;
+        if (!platform->PumpEvents(world)) return Finish();
         const double frameStart = platform->Now();
         if (replay) replay->Feed(input, world.GetTime().time);
         const double elapsed = frameStart - previous;
@@ -146,7 +151,7 @@ struct Session {
             world.Step(static_cast<float>(elapsed));
         else
             world.StepLive(elapsed);
-        if (options.seconds && world.GetTime().time >= *options.seconds) return -1;
+        if (options.seconds && world.GetTime().time >= *options.seconds) return Finish();
         if (watcher) watcher->Poll(platform->Now());
 
         const bool draw = first || renderer.Changed() || platform->NeedsRedraw();
@@ -169,6 +174,14 @@ struct Session {
         if (options.seconds) idle = std::min(idle, *options.seconds - world.GetTime().time);
         slept = !draw && idle > framePeriod;
         return slept ? std::min(idle, 5.0) : 0.0;
+    }
+
+    // The end of a live run: how many frames it showed, for the still-screen figures.
+    double Finish() {
+        if (trace)
+            trace->Write("frames_shown",
+                         {{"count", static_cast<double>(shown)}, {"last_time", lastShown}});
+        return -1;
     }
 };
 

@@ -1,20 +1,19 @@
 // The older quiz: loading its scene (its controller holds all its content in its own fields),
 // dealing a question, and its frames once a question is on screen, the step alone and with the
-// software renderer drawing 1920x1080 (its stars scroll and its planets glide on every frame).
+// software renderer drawing 1920x1080 (its stars scroll and its planets glide on every frame),
+// beside its floors.
 
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTypes.h"
+#include "bench/FrameFloors.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/SdlTextMetrics.h"
-#include "engine/platform/sdl/SdlVideo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiService.h"
 #include "game/legacy/Game.h"
 
 namespace bench {
@@ -39,20 +38,13 @@ BENCHMARK(BM_LoadClassicQuiz)->Unit(benchmark::kMillisecond);
 // The quiz on a numbers question, its tiles in and its title said.
 struct Question {
     engine::World world;
-    std::unique_ptr<engine::SdlVideo> video;
+    std::unique_ptr<FrameFloors> floors;
     Tumbalo::OldClass::Game* quiz = nullptr;
 
     Question() {
         RegisterBenchTypes();
         world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
-        engine::VideoOptions options;
-        options.headless = true;
-        options.windowWidth = 1920;
-        options.windowHeight = 1080;
-        video = engine::SdlVideo::Create(options, world.Assets());
-        world.GetService<engine::UiService>().SetTextMetrics(
-            std::make_unique<engine::SdlTextMetrics>(world.Assets()));
-        world.GetService<engine::Renderer>();
+        floors = std::make_unique<FrameFloors>(world);
         world.Scenes().LoadSceneList();
         if (!world.Scenes().LoadSceneImmediately("ClassicQuiz")) return;
         world.StepSeconds(3.5, kStep);
@@ -74,13 +66,18 @@ BENCHMARK(BM_ClassicQuizDeal)->Unit(benchmark::kMicrosecond);
 void Frames(benchmark::State& state, bool draw) {
     Question q;
     if (!q.quiz) return state.SkipWithError("no question on screen");
-    if (draw && !q.video) return state.SkipWithError("no offscreen renderer");
-    auto& renderer = q.world.GetService<engine::Renderer>();
+    if (draw && !q.floors->Ok()) return state.SkipWithError("no offscreen renderer");
     for (auto _ : state) {
-        q.world.Step(kStep);
-        if (draw) q.video->Present(renderer.Current());
+        if (draw)
+            q.floors->Frame();
+        else
+            q.world.Step(kStep);
     }
-    state.counters["items"] = static_cast<double>(renderer.Current().items.size());
+    if (draw)
+        q.floors->Report(state);
+    else
+        state.counters["items"] =
+            static_cast<double>(q.world.GetService<engine::Renderer>().Current().items.size());
 }
 
 void BM_ClassicQuizStep(benchmark::State& state) {
@@ -91,7 +88,7 @@ BENCHMARK(BM_ClassicQuizStep)->Unit(benchmark::kMicrosecond);
 void BM_ClassicQuizFrameSoftware1080p(benchmark::State& state) {
     Frames(state, true);
 }
-BENCHMARK(BM_ClassicQuizFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicQuizFrameSoftware1080p)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -1,6 +1,6 @@
 // Whole frames as a player's machine runs them: the showcase stepped and drawn with the
 // software renderer at 1920x1080, a frame of 2,000 sprites, and the counting game's busiest
-// moments (a drag held, a celebration).
+// moments (a drag held, a celebration), each against its floors (bench/FrameFloors.h).
 
 #include <cmath>
 #include <memory>
@@ -9,16 +9,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTypes.h"
+#include "bench/FrameFloors.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/SdlTextMetrics.h"
-#include "engine/platform/sdl/SdlVideo.h"
-#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiService.h"
 #include "game/minigames/drag_drop/ACounter.h"
+#include "game/minigames/drag_drop/SceneObject.h"
 #include "game/minigames/drag_drop/SetupDragDropMiniGame.h"
 
 namespace bench {
@@ -26,34 +25,24 @@ namespace {
 
 struct Frame {
     engine::World world;
-    std::unique_ptr<engine::SdlVideo> video;
+    FrameFloors floors{world};
 
     Frame() {
         RegisterBenchTypes();
         world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
-        engine::VideoOptions options;
-        options.headless = true;
-        options.windowWidth = 1920;
-        options.windowHeight = 1080;
-        video = engine::SdlVideo::Create(options, world.Assets());
-        world.GetService<engine::UiService>().SetTextMetrics(
-            std::make_unique<engine::SdlTextMetrics>(world.Assets()));
-        world.GetService<engine::Renderer>();
     }
     // `beforeFrame` acts as the player does before each measured frame.
     template <class F = void (*)()>
     void Run(
         benchmark::State& state, F beforeFrame = [] {}) {
-        if (!video) return state.SkipWithError("no offscreen renderer");
-        auto& renderer = world.GetService<engine::Renderer>();
+        if (!floors.Ok()) return state.SkipWithError("no offscreen renderer");
         for (int i = 0; i < 5; ++i)
             world.Step(1.0f / 60.0f);  // caches warm, as after start-up
         for (auto _ : state) {
             beforeFrame();
-            world.Step(1.0f / 60.0f);
-            video->Present(renderer.Current());
+            floors.Frame();
         }
-        state.counters["items"] = static_cast<double>(renderer.Current().items.size());
+        floors.Report(state);
     }
 };
 
@@ -64,7 +53,7 @@ void BM_ShowcaseFrameSoftware1080p(benchmark::State& state) {
         return state.SkipWithError("no showcase");
     frame.Run(state);
 }
-BENCHMARK(BM_ShowcaseFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowcaseFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 void BM_TwoThousandSpritesSoftware1080p(benchmark::State& state) {
     Frame frame;
@@ -91,7 +80,7 @@ void BM_TwoThousandSpritesSoftware1080p(benchmark::State& state) {
         "sprites.json");
     frame.Run(state);
 }
-BENCHMARK(BM_TwoThousandSpritesSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoThousandSpritesSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Twelve word tiles punched one after another, as touches squash them: the labels scale with
 // their tiles every frame.
@@ -144,16 +133,25 @@ bool LoadCounting(Frame& frame, double seconds) {
 void BM_CountingDragFrameSoftware1080p(benchmark::State& state) {
     Frame frame;
     if (!LoadCounting(frame, 1.6)) return state.SkipWithError("no counting scene");
+    namespace dd = Tumbalo::NewClass::DragAndDropMiniGames;
     auto& input = frame.world.GetService<engine::Input>();
-    // The first round's start place in the middle, whether or not a thing was dealt to it.
-    input.Press({960, 1080 - 330});
+    // The first thing dealt, held where it stands (the standard camera: 100 pixels a unit, the
+    // origin in the middle of the screen).
+    engine::Vector2 from{960, 1080 - 330};
+    for (dd::SceneObject* thing : frame.world.FindObjectsByType<dd::SceneObject>())
+        if (thing->GetSceneObject().ActiveInHierarchy()) {
+            const engine::Vector3 p = thing->GetTransform().Position();
+            from = {960 + 100 * p.x, 540 + 100 * p.y};
+            break;
+        }
+    input.Press(from);
     int step = 0;
     frame.Run(state, [&] {
-        input.Move({960.0f + 300.0f * static_cast<float>(step % 120) / 120.0f, 500});
+        input.Move(from + engine::Vector2{300.0f * static_cast<float>(step % 120) / 120.0f, 0});
         ++step;
     });
 }
-BENCHMARK(BM_CountingDragFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountingDragFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 // The stars, the confetti and the banner of a won round, for as long as the particles live.
 void BM_CountingCelebrationFrameSoftware1080p(benchmark::State& state) {

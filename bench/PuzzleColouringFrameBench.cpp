@@ -1,12 +1,14 @@
 // Frames of the puzzle and colouring screens as the headless player runs them (stepped and drawn
 // with the software renderer at 1920x1080) at their busiest: a piece dragged across the board
-// over the other masked pieces, and a splash of ink bursting over a drawing being painted.
+// over the other masked pieces, and a splash of ink bursting over a drawing being painted; each
+// drawn frame beside its floors (bench/FrameFloors.h).
 
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchTypes.h"
+#include "bench/FrameFloors.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/input/Input.h"
@@ -29,28 +31,25 @@ constexpr float kStep = 1.0f / 60.0f;
 
 struct Screen {
     engine::World world;
-    std::unique_ptr<engine::SdlVideo> video;
+    FrameFloors floors{world};
     engine::Input& input = world.GetService<engine::Input>();
 
     explicit Screen(const char* scene) {
         RegisterBenchTypes();
         world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
-        engine::VideoOptions options;
-        options.headless = true;
-        options.windowWidth = 1920;
-        options.windowHeight = 1080;
-        video = engine::SdlVideo::Create(options, world.Assets());
-        world.GetService<engine::UiService>().SetTextMetrics(
-            std::make_unique<engine::SdlTextMetrics>(world.Assets()));
-        world.GetService<engine::Renderer>();
         world.Scenes().LoadSceneList();
         loaded = world.Scenes().LoadSceneImmediately(scene);
-        for (int i = 0; i < 90; ++i)
-            Frame();  // past the first second: the drawing linked, caches warm
+        for (int i = 0; i < 90; ++i) {  // past the first second: the drawing linked, caches warm
+            world.Step(kStep);
+            if (floors.Ok()) floors.Video().Present(world.GetService<engine::Renderer>().Current());
+        }
     }
+    // A measured frame, beside its floors when it is drawn.
     void Frame() {
-        world.Step(kStep);
-        if (draw) video->Present(world.GetService<engine::Renderer>().Current());
+        if (draw)
+            floors.Frame();
+        else
+            world.Step(kStep);
     }
     bool draw = true;
     engine::Vector2 OnScreen(const engine::Transform& t) {
@@ -62,7 +61,7 @@ struct Screen {
 void PuzzleDrag(benchmark::State& state, bool draw) {
     Screen screen("Puzzle");
     screen.draw = draw;
-    if (!screen.video || !screen.loaded) return state.SkipWithError("no puzzle screen");
+    if (!screen.floors.Ok() || !screen.loaded) return state.SkipWithError("no puzzle screen");
     auto* controller =
         screen.world.FindFirstObjectByType<Quirlo::NewClass::PuzzleMiniGame::PuzzleController>();
     const auto& piece = *controller->pieces.front();
@@ -77,13 +76,14 @@ void PuzzleDrag(benchmark::State& state, bool draw) {
         screen.input.Move(from + (over - from) * (a < 1 ? a : 2 - a));
         screen.Frame();
     }
+    if (draw) screen.floors.Report(state);
     state.counters["items"] =
         static_cast<double>(screen.world.GetService<engine::Renderer>().Current().items.size());
 }
 void BM_PuzzleDragFrameSoftware1080p(benchmark::State& state) {
     PuzzleDrag(state, true);
 }
-BENCHMARK(BM_PuzzleDragFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzleDragFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(240);
 // The same frames without drawing: what a headless run without screenshots spends.
 void BM_PuzzleDragStep(benchmark::State& state) {
     PuzzleDrag(state, false);
@@ -93,7 +93,7 @@ BENCHMARK(BM_PuzzleDragStep)->Unit(benchmark::kMicrosecond);
 void ColouringSplash(benchmark::State& state, bool draw) {
     Screen screen("Colouring");
     screen.draw = draw;
-    if (!screen.video || !screen.loaded) return state.SkipWithError("no colouring screen");
+    if (!screen.floors.Ok() || !screen.loaded) return state.SkipWithError("no colouring screen");
     auto* painter =
         screen.world.FindFirstObjectByType<Tumbalo::NewClass::ColorMiniGame::PaintController>();
     engine::SceneObject& ink = *painter->inkParticle;
@@ -107,13 +107,14 @@ void ColouringSplash(benchmark::State& state, bool draw) {
         }
         screen.Frame();
     }
+    if (draw) screen.floors.Report(state);
     state.counters["items"] =
         static_cast<double>(screen.world.GetService<engine::Renderer>().Current().items.size());
 }
 void BM_ColouringSplashFrameSoftware1080p(benchmark::State& state) {
     ColouringSplash(state, true);
 }
-BENCHMARK(BM_ColouringSplashFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColouringSplashFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(240);
 void BM_ColouringSplashStep(benchmark::State& state) {
     ColouringSplash(state, false);
 }

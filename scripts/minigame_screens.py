@@ -72,12 +72,15 @@ def nav_buttons():
 
 
 def voice_with_cue(key):
-    """The instruction said on arrival and at every language toggle."""
+    """The instruction said on arrival, at every language toggle and at a tap on nothing."""
     return {"name": "Voice", "id": "voice",
             "components": [{"type": "AudioSource"},
                            {"type": NC + "TranslateMeSound", "audioVoice": "#voice",
                             "audioArray": [f"voice/es/title/{key}.ogg", f"voice/en/title/{key}.ogg"]}],
-            "children": [{"name": "Cue", "id": "cue", "components": [
+            "children": [{"name": "TapHint", "components": [
+                {"type": NC + "EmptyTapHint",
+                 "HintEvent": [call("#voice", NC + "TranslateMeSound", "PlaySelectedClip")]}]},
+                         {"name": "Cue", "id": "cue", "components": [
                 {"type": NC + "TranslateMeEvents",
                  "spanishEvent": [call("#voice", NC + "TranslateMeSound", "PlaySelectedClip")],
                  "englishEvent": [call("#voice", NC + "TranslateMeSound", "PlaySelectedClip")]}]}]}

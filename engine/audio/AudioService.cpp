@@ -75,6 +75,14 @@ bool AudioService::RunOut(const AudioSource& source) const {
     return Now() - source.startedAt + kTimeEpsilon >= clip->Length();
 }
 
+bool AudioService::IsPlayingUnder(std::string_view prefix) const {
+    return std::any_of(playing.begin(), playing.end(), [&](const Ref<AudioSource>& r) {
+        const AudioSource* source = r.Get();
+        const AudioClip* clip = source ? source->playing.Get() : nullptr;
+        return clip && !RunOut(*source) && clip->Path().starts_with(prefix);
+    });
+}
+
 bool AudioService::Listed(const AudioSource& source) const {
     return std::any_of(playing.begin(), playing.end(),
                        [&](const Ref<AudioSource>& r) { return r.Get() == &source; });

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
@@ -58,6 +59,9 @@ public:
     void ClearRecord() { record.clear(); }
     void SetRecordLimit(std::size_t limit);
     int PlayingCount() const { return static_cast<int>(playing.size()); }
+    // Whether some source is playing, now, a clip whose asset path starts with `prefix` (a voice
+    // speaking: "voice/").
+    bool IsPlayingUnder(std::string_view prefix) const;
     // Told of every entry as it is recorded (the application's trace).
     void AddRecordListener(std::function<void(const PlaybackEntry&)> listener) {
         recordListeners.push_back(std::move(listener));

@@ -50,11 +50,23 @@ void Remap(void* storage, const ValueType& type, const CopyMap& map) {
             EventBase& event = *type.asEvent(storage);
             std::vector<EventBinding> bindings(event.Bindings().begin(), event.Bindings().end());
             bool changed = false;
-            for (EventBinding& b : bindings)
-                if (auto it = map.find(b.target.Get()); b.target && it != map.end()) {
-                    b.target = it->second;
+            // The call's target and its literal object arguments ("args": ["#tile"]) alike.
+            const auto remapped = [&](ObjectValue& ref) {
+                if (auto it = map.find(ref.Get()); ref && it != map.end()) {
+                    ref = it->second;
                     changed = true;
                 }
+            };
+            for (EventBinding& b : bindings) {
+                remapped(b.target);
+                for (BindingArgument& argument : b.arguments) {
+                    if (auto* object = std::get_if<ObjectValue>(&argument.literal))
+                        remapped(*object);
+                    if (auto* list = std::get_if<ObjectList>(&argument.literal))
+                        for (ObjectValue& entry : *list)
+                            remapped(entry);
+                }
+            }
             if (changed) event.SetBindings(std::move(bindings));
             break;
         }

@@ -23,6 +23,9 @@ struct VideoOptions {
     // Headless only: the render driver to draw with ("opengl", "opengles2", …) in a hidden
     // window, read back after every frame. Empty or "software": the software renderer.
     std::string renderer;
+    // Every item drawn every frame with straightforward calls: the reference that tests and
+    // benchmarks hold the backend's drawing against.
+    bool plainDrawing = false;
 };
 
 // What a backend gives the application, and all the runner uses of it: a surface the frame's
@@ -34,8 +37,8 @@ public:
     virtual ~Platform() = default;
 
     // ---- Drawing ----------------------------------------------------------------------------
-    // Draws a draw list and shows it.
-    virtual void Present(const DrawList& list) = 0;
+    // Draws a draw list and shows it; false when the screen did not change (nothing was shown).
+    virtual bool Present(const DrawList& list) = 0;
     // Writes what was last presented as a PNG of the screen at its reference size, drawn the same
     // way in a window as headless. False with a log line when it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;

@@ -26,10 +26,12 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float Curve(Ease ease, float t) {
+}  // namespace
+
+float detail::Curve(Ease ease, float t) {
     switch (ease) {
         case Ease::Unset:
-            return Curve(kDefaultEase, t);
+            return detail::Curve(kDefaultEase, t);
         case Ease::Linear:
             return t;
         case Ease::InSine:
@@ -112,14 +114,6 @@ float Curve(Ease ease, float t) {
                             : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;  // a number from data that names no curve plays linearly
-}
-
-}  // namespace
-
-float EaseValue(Ease ease, float t) {
-    if (!(t > 0.0f)) return 0.0f;  // also catches NaN
-    if (t >= 1.0f) return 1.0f;
-    return Curve(ease, t);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 //   Building    AddTween, AddSequence, Nest, AppendInterval, AddCallback, Lock
 //   Control     Pause, Play, Kill, settings, reading
 //   Timeline    Advance, AdvanceRoot, Goto, GotoTween, GotoSequence, Sweep, Rewind
+//   (Lanes of the common kinds: TweenPool_Lanes.cpp)
 //
 // A top-level node plays its whole timeline (all loops) from `elapsed`. A sequence keeps a play
 // head on its members' time (one loop, after its own ease) and moves it from where it was to
@@ -63,7 +64,10 @@ void TweenPool::Release(std::uint32_t index) {
     if (n.state == State::Free) return;
     n.state = State::Free;
     n.generation = n.generation + 1 == 0 ? 1 : n.generation + 1;  // every handle reads gone
-    if (n.parent == kNone) rootsStale = true;
+    if (n.lane != Lane::None)
+        FreeLane(n);
+    else if (n.parent == kNone)
+        rootsStale = true;
     if (n.timeline)
         for (const Item& item : n.timeline->items)
             if (item.node != kNone) Release(item.node);
@@ -120,7 +124,7 @@ TweenSequence TweenPool::AddTween(std::unique_ptr<TweenDriver> driver, float dur
     n.driver = std::move(driver);
     n.guard = guard;
     n.anchor = time.time;
-    roots.push_back({index, n.generation});
+    roots.push_back({index, n.generation, nextOrder++});
     return HandleOf(index);
 }
 
@@ -132,7 +136,7 @@ TweenSequence TweenPool::AddSequence() {
     n.ease = Ease::Linear;
     n.timeline = std::make_unique<Timeline>();
     n.anchor = time.time;
-    roots.push_back({index, n.generation});
+    roots.push_back({index, n.generation, nextOrder++});
     return HandleOf(index);
 }
 
@@ -201,6 +205,7 @@ void TweenPool::Nest(const TweenSequence& sequence, const TweenSequence& member,
                    true);
         return;
     }
+    if (m->lane != Lane::None) LeaveLane(*m);
     Node& s = At(sequence.index);
     m->parent = sequence.index;  // its top-level entry goes stale and is dropped
     rootsStale = true;
@@ -234,7 +239,10 @@ bool TweenPool::IsPlaying(const TweenSequence& h) const {
 }
 
 void TweenPool::Pause(const TweenSequence& h) {
-    if (Node* root = FindRoot(h)) root->state = State::Paused;
+    Node* root = FindRoot(h);
+    if (!root) return;
+    root->state = State::Paused;
+    SyncLane(*root);
 }
 
 void TweenPool::Play(const TweenSequence& h) {
@@ -243,6 +251,7 @@ void TweenPool::Play(const TweenSequence& h) {
     root->state = State::Playing;
     root->fresh = true;  // the paused time does not count
     root->anchor = time.time;
+    SyncLane(*root);
 }
 
 void TweenPool::Kill(const TweenSequence& h, bool complete) {
@@ -258,8 +267,9 @@ void TweenPool::Kill(const TweenSequence& h, bool complete) {
     current = entry;
     ++advancing;
     if (!root.started) Lock(index);
-    root.elapsed = FullDuration(root);
-    const bool ok = Goto(index, root.elapsed);
+    const double end = FullDuration(root);
+    ElapsedOf(root) = end;
+    const bool ok = Goto(index, end);
     RunQueued();
     if (RootAlive(entry)) ok ? Complete(index) : Release(index);
     --advancing;
@@ -270,10 +280,20 @@ void TweenPool::Kill(const TweenSequence& h, bool complete) {
 void TweenPool::KillAll() {
     for (const RootEntry& entry : roots)
         if (RootAlive(entry) && At(entry.index).parent == kNone) Release(entry.index);
+    auto killLane = [this](auto& lane) {
+        for (std::size_t i = 0; i < lane.tweens.size(); ++i)
+            if (!(lane.tweens[i].clock.flags & kFree)) Release(lane.records[i].node);
+    };
+    killLane(floats);
+    killLane(transforms);
+    killLane(colors);
 }
 
 void TweenPool::SetEase(const TweenSequence& h, Ease ease) {
-    if (Node* n = Find(h)) n->ease = ease;
+    Node* n = Find(h);
+    if (!n) return;
+    n->ease = ease;
+    SyncLane(*n);
 }
 
 void TweenPool::SetLoops(const TweenSequence& h, int count, LoopType type) {
@@ -285,10 +305,14 @@ void TweenPool::SetLoops(const TweenSequence& h, int count, LoopType type) {
     }
     n->loops = count;
     n->loopType = type;
+    SyncLane(*n);
 }
 
 void TweenPool::SetSnapping(const TweenSequence& h, bool snapping) {
-    if (Node* n = Find(h); n && n->driver) n->driver->snapping = snapping;
+    Node* n = Find(h);
+    if (!n) return;
+    if (n->driver) n->driver->snapping = snapping;
+    if (n->lane != Lane::None) ClockOf(*n).snapping = snapping;
 }
 
 void TweenPool::SetOnComplete(const TweenSequence& h, std::function<void()> callback,
@@ -297,7 +321,10 @@ void TweenPool::SetOnComplete(const TweenSequence& h, std::function<void()> call
 }
 
 void TweenPool::SetGuard(const TweenSequence& h, ObjectId guard) {
-    if (Node* n = Find(h)) n->guard = guard;
+    Node* n = Find(h);
+    if (!n) return;
+    n->guard = guard;
+    SyncLane(*n);
 }
 
 float TweenPool::Duration(const TweenSequence& h, bool includeLoops) const {
@@ -309,7 +336,7 @@ float TweenPool::Duration(const TweenSequence& h, bool includeLoops) const {
 }
 
 float TweenPool::Elapsed(const TweenSequence& h) const {
-    return Find(h) ? static_cast<float>(At(RootOf(h.index)).elapsed) : 0.0f;
+    return Find(h) ? static_cast<float>(ElapsedOf(At(RootOf(h.index)))) : 0.0f;
 }
 
 std::string TweenPool::Describe(const TweenSequence& h) const {
@@ -321,7 +348,7 @@ std::string TweenPool::Describe(const TweenSequence& h) const {
         return text;
     }
     const Node& root = At(RootOf(h.index));
-    const char* kind = n->kind == Kind::Sequence ? "Sequence" : n->driver->Kind();
+    const char* kind = KindOf(*n);
     const double full = FullDuration(*n);
     char length[32];
     if (std::isinf(full))
@@ -330,19 +357,19 @@ std::string TweenPool::Describe(const TweenSequence& h) const {
         std::snprintf(length, sizeof length, "%.2fs", full);
     std::snprintf(text, sizeof text, "%s#%u %s%s %.2f/%s", kind, h.index,
                   root.state == State::Paused ? "paused" : "playing",
-                  n->parent != kNone ? " in a sequence" : "", root.elapsed, length);
+                  n->parent != kNone ? " in a sequence" : "", ElapsedOf(root), length);
     return text;
 }
 
 int TweenPool::ActiveCount() const {
-    int count = 0;
+    int count = laneActive;
     for (const RootEntry& entry : roots)
         if (RootAlive(entry) && At(entry.index).parent == kNone) ++count;
     return count;
 }
 
 int TweenPool::PlayingCount() const {
-    int count = 0;
+    int count = laneActive - lanePaused;
     for (const RootEntry& entry : roots)
         if (RootAlive(entry) && At(entry.index).parent == kNone &&
             At(entry.index).state == State::Playing)
@@ -363,11 +390,20 @@ void TweenPool::Advance(float deltaTime) {
     ++advancing;
     // Animations made by callbacks during this advance wait for the next one.
     const std::size_t count = roots.size();
-    for (std::size_t i = 0; i < count; ++i)
-        AdvanceRoot(roots[i], deltaTime);
+    floats.at = transforms.at = colors.at = 0;
+    floats.end = floats.tweens.size();
+    transforms.end = transforms.tweens.size();
+    colors.end = colors.tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const RootEntry entry = roots[i];
+        RunLanes(entry.order, deltaTime);  // the lanes' tweens made before it go first
+        AdvanceRoot(entry, deltaTime);
+    }
+    RunLanes(nextOrder, deltaTime);
     --advancing;
     if (advancing > 0) return;
     ReleasePending();
+    if (lanesStale) CompactLanes();
     if (!rootsStale) return;
     rootsStale = false;
     std::erase_if(
@@ -382,18 +418,20 @@ void TweenPool::AdvanceRoot(RootEntry entry, float deltaTime) {
     n.fresh = false;
     if (!(step > 0.0)) step = 0.0;
     if (!n.started) Lock(entry.index);
-    n.elapsed += step;
+    // A lane's tween keeps its time in the lane; writing its value runs no callback.
+    double& elapsed = ElapsedOf(n);
+    elapsed += step;
     const double full = FullDuration(n);
-    const bool done = n.elapsed + kEpsilon >= full;
-    if (done) n.elapsed = full;
+    const bool done = elapsed + kEpsilon >= full;
+    if (done) elapsed = full;
 
     const RootEntry outer = current;
     current = entry;
     // A lone tween is played directly; it has no member callbacks to run.
     const bool ok =
         n.kind == Kind::Tween
-            ? (n.guard.IsNull() || ObjectRegistry::IsAlive(n.guard)) && GotoTween(n, n.elapsed)
-            : Goto(entry.index, n.elapsed);
+            ? (n.guard.IsNull() || ObjectRegistry::IsAlive(n.guard)) && GotoTween(n, elapsed)
+            : Goto(entry.index, elapsed);
     if (!queued.empty()) RunQueued();
     current = outer;
     if (!RootAlive(entry)) return;  // a callback or setter ended it
@@ -404,7 +442,11 @@ void TweenPool::AdvanceRoot(RootEntry entry, float deltaTime) {
         Release(entry.index);
         return;
     }
-    if (done) Complete(entry.index);
+    if (done) {
+        Complete(entry.index);
+        return;
+    }
+    SyncLane(n);
 }
 
 void TweenPool::Complete(std::uint32_t index) {
@@ -441,31 +483,20 @@ bool TweenPool::Goto(std::uint32_t index, double position) {
 }
 
 bool TweenPool::GotoTween(Node& n, double position) {
+    const bool lane = n.lane != Lane::None;
     if (!n.started) {
         n.started = true;
         n.rebase = false;
-        if (!n.driver->Capture()) return false;
+        if (!(lane ? CaptureLane(n) : n.driver->Capture())) return false;
     } else if (n.rebase) {
         n.rebase = false;
         if (!n.driver->Rebase()) return false;
     }
-    const int loops = EffectiveLoops(n);
-    std::int64_t loop = 0;
-    double progress = 1.0;
-    if (loops == 1) {  // the common case, without the loop arithmetic
-        if (n.duration > 0.0) progress = std::clamp(position / n.duration, 0.0, 1.0);
-    } else if (n.duration > 0.0) {
-        loop = static_cast<std::int64_t>(std::floor(position / n.duration));
-        if (loops > 0 && loop >= loops) {
-            loop = loops - 1;
-        } else {
-            progress = std::clamp((position - static_cast<double>(loop) * n.duration) / n.duration,
-                                  0.0, 1.0);
-        }
-    }
-    if (n.loopType == LoopType::Yoyo && (loop & 1)) progress = 1.0 - progress;
-    const int passes = n.loopType == LoopType::Incremental ? static_cast<int>(loop) : 0;
-    return n.driver->Apply(EaseValue(n.ease, static_cast<float>(progress)), passes);
+    int passes = 0;
+    const float progress =
+        LoopProgress(position, n.duration, EffectiveLoops(n), n.loopType, passes);
+    const float eased = EaseValue(n.ease, progress);
+    return lane ? ApplyLane(n, eased, passes) : n.driver->Apply(eased, passes);
 }
 
 bool TweenPool::GotoSequence(std::uint32_t index, double position) {

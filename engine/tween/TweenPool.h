@@ -2,12 +2,16 @@
 
 // Inside engine/tween: the records behind TweenSequence handles and the timeline that plays them.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
+#include "engine/base/Vector3.h"
 #include "engine/scene/ObjectId.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
@@ -16,9 +20,15 @@
 
 namespace engine {
 
+class Transform;
 struct Time;
 struct TweenSettings;
 
+// The tweens of the common kinds (a float, a transform's position, local position or scale, a
+// colour) that no sequence holds are advanced in lanes: arrays of one kind each, walked in tight
+// loops that write straight into their targets. What a frame changes for such a tween beyond its
+// value (its start, its end, its target's loss) goes through the general timeline, in the order
+// the animations were made, so lanes change nothing of what happens when.
 class TweenPool {
 public:
     static constexpr std::uint32_t kNone = 0xffffffffu;
@@ -30,6 +40,13 @@ public:
 
     TweenSequence AddTween(std::unique_ptr<TweenDriver> driver, float duration, ObjectId guard);
     TweenSequence AddSequence();
+    enum class TransformPart : std::uint8_t { Position, LocalPosition, Scale };
+    // `target` belongs to the object `owner` names and lives as long as it.
+    TweenSequence AddFloat(float& target, float end, float duration, ObjectId owner,
+                           const char* kind);
+    TweenSequence AddTransform(Transform& target, Vector3 end, float duration, TransformPart part,
+                               bool snapping);
+    TweenSequence AddColor(Color& target, Color end, float duration, ObjectId owner);
 
     void Advance(float deltaTime);
     void KillAll();
@@ -79,7 +96,7 @@ private:
         std::int64_t headLoop = 0;
         bool headInclusive = true;  // members exactly at `head` are still due
     };
-    // Kept small: the advance walks every record each frame.
+    enum class Lane : std::uint8_t { None, Float, Transform, Color };
     struct Node {
         std::uint32_t generation = 1;
         std::uint32_t parent = kNone;
@@ -92,17 +109,66 @@ private:
         LoopType loopType = LoopType::Restart;
         Ease ease = Ease::Unset;
         int loops = 1;
-        double duration = 0.0;  // of one loop
-        double elapsed = 0.0;   // top level: time played over all loops
-        double anchor = 0.0;    // world time it was created or played again
+        double duration = 0.0;   // of one loop
+        Lane lane = Lane::None;  // a tween of a lane: its value and its time are there
+        std::uint32_t slot = 0;  // its place in the lane
+        double elapsed = 0.0;    // top level: time played over all loops (a lane's: in the lane)
+        double anchor = 0.0;     // world time it was created or played again
         ObjectId guard;
-        std::unique_ptr<TweenDriver> driver;  // tweens
+        std::unique_ptr<TweenDriver> driver;  // other tweens
         std::unique_ptr<Timeline> timeline;   // sequences
         Callback onComplete;
     };
     struct RootEntry {
         std::uint32_t index;
         std::uint32_t generation;
+        std::uint64_t order = 0;  // when it was made, among the lanes' tweens too
+    };
+
+    // ---- Lanes ------------------------------------------------------------------------------
+    // What a lane's loop reads of a tween every frame, kept beside its value.
+    struct LaneClock {
+        double elapsed = 0.0;
+        float duration = 0.0f;   // of one loop
+        std::int32_t loops = 1;  // as played: 1, a count, or -1 for endless
+        ObjectId life;           // the target's owner: once it is gone the tween stops
+        Ease ease = Ease::Unset;
+        LoopType type = LoopType::Restart;
+        std::uint8_t flags = 0;  // kPaused, kFree, kEventful
+        bool snapping = false;
+    };
+    static constexpr std::uint8_t kPaused = 1, kFree = 2;
+    // Its next advance is not a plain step: its first, one after it was played again, or one
+    // that must also check a guard of its own.
+    static constexpr std::uint8_t kEventful = 4;
+    struct FloatTween {
+        LaneClock clock;
+        float* target = nullptr;
+        float start = 0, end = 0;
+    };
+    struct TransformTween {
+        LaneClock clock;
+        Transform* target = nullptr;
+        Vector3 start, end;
+        TransformPart part = TransformPart::Position;
+    };
+    struct ColorTween {
+        LaneClock clock;
+        Color* target = nullptr;
+        Color start, end;
+    };
+    // What a lane keeps of a tween beside it, read only when its loop stops at it.
+    struct LaneRecord {
+        std::uint32_t node = kNone;
+        std::uint64_t order = 0;
+        const char* kind = nullptr;  // for the text form of handles
+    };
+    template <class Tween>
+    struct LaneOf {
+        std::vector<Tween> tweens;
+        std::vector<LaneRecord> records;
+        // Where its loop has got to in this advance, and where it stops.
+        std::size_t at = 0, end = 0;
     };
 
     Node* Find(const TweenSequence& h);
@@ -123,6 +189,27 @@ private:
     void Release(std::uint32_t index);
     void ReleasePending();
 
+    // Where a tween of one loop of `duration` stands at `position` of its timeline: the share of
+    // the change played (before the ease) and the whole changes its incremental loops added.
+    static float LoopProgress(double position, double duration, int loops, LoopType type,
+                              int& passes) {
+        std::int64_t loop = 0;
+        double progress = 1.0;
+        if (loops == 1) {  // the common case, without the loop arithmetic
+            if (duration > 0.0) progress = std::clamp(position / duration, 0.0, 1.0);
+        } else if (duration > 0.0) {
+            loop = static_cast<std::int64_t>(std::floor(position / duration));
+            if (loops > 0 && loop >= loops) {
+                loop = loops - 1;
+            } else {
+                progress = std::clamp((position - static_cast<double>(loop) * duration) / duration,
+                                      0.0, 1.0);
+            }
+        }
+        if (type == LoopType::Yoyo && (loop & 1)) progress = 1.0 - progress;
+        passes = type == LoopType::Incremental ? static_cast<int>(loop) : 0;
+        return static_cast<float>(progress);
+    }
     int EffectiveLoops(const Node& n) const;
     double FullDuration(const Node& n) const;
     void Lock(std::uint32_t index);
@@ -144,6 +231,28 @@ private:
     void AdvanceRoot(RootEntry entry, float deltaTime);
     void LogProblem(const std::string& text, bool error) const;
 
+    // Lanes (TweenPool_Lanes.cpp).
+    std::uint32_t AddToLane(Lane lane, float duration, ObjectId life);
+    LaneClock& ClockOf(const Node& n);
+    const LaneClock& ClockOf(const Node& n) const;
+    double& ElapsedOf(Node& n) { return n.lane == Lane::None ? n.elapsed : ClockOf(n).elapsed; }
+    double ElapsedOf(const Node& n) const {
+        return n.lane == Lane::None ? n.elapsed : ClockOf(n).elapsed;
+    }
+    const char* KindOf(const Node& n) const;
+    // Copies what a lane's loop reads of a tween from its record (after every change of it).
+    void SyncLane(Node& n);
+    void FreeLane(Node& n);
+    // A lane's tween placed in a sequence goes on as a tween of the timeline.
+    void LeaveLane(Node& n);
+    bool CaptureLane(Node& n);
+    bool ApplyLane(Node& n, float progress, int passes);
+    // Advances the lanes' tweens made before `until`, in the order they were made.
+    void RunLanes(std::uint64_t until, float deltaTime);
+    template <class Tween>
+    void RunLane(LaneOf<Tween>& lane, std::uint64_t until, float deltaTime);
+    void CompactLanes();
+
     std::uint32_t serial;
     const Time& time;
     const TweenSettings& settings;
@@ -154,8 +263,15 @@ private:
     std::uint32_t nodeCount = 0;
     std::vector<std::uint32_t> freeList;
     std::vector<std::uint32_t> pendingRelease;
-    std::vector<RootEntry> roots;
-    bool rootsStale = false;  // some entries name released or nested records
+    std::vector<RootEntry> roots;  // the top-level records outside lanes
+    bool rootsStale = false;       // some entries name released or nested records
+    std::uint64_t nextOrder = 1;
+    LaneOf<FloatTween> floats;
+    LaneOf<TransformTween> transforms;
+    LaneOf<ColorTween> colors;
+    int laneActive = 0;  // lanes' tweens not freed
+    int lanePaused = 0;
+    bool lanesStale = false;  // some lane entries are free
     std::vector<Callback> queued;
     RootEntry current{kNone, 0};  // the top-level node being played
     int advancing = 0;

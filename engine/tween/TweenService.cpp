@@ -55,16 +55,13 @@ void TweenService::Initialize(const TweenSettings& value) {
 }
 
 TweenSequence TweenService::Move(Transform& target, Vector3 end, float duration, bool snapping) {
-    auto driver = drivers::Position(target, end, false);
-    driver->snapping = snapping;
-    return pool->AddTween(std::move(driver), duration, ObjectId{});
+    return pool->AddTransform(target, end, duration, TweenPool::TransformPart::Position, snapping);
 }
 
 TweenSequence TweenService::LocalMove(Transform& target, Vector3 end, float duration,
                                       bool snapping) {
-    auto driver = drivers::Position(target, end, true);
-    driver->snapping = snapping;
-    return pool->AddTween(std::move(driver), duration, ObjectId{});
+    return pool->AddTransform(target, end, duration, TweenPool::TransformPart::LocalPosition,
+                              snapping);
 }
 
 TweenSequence TweenService::Jump(Transform& target, Vector3 end, float height, int jumps,
@@ -75,7 +72,7 @@ TweenSequence TweenService::Jump(Transform& target, Vector3 end, float height, i
 }
 
 TweenSequence TweenService::Scale(Transform& target, Vector3 end, float duration) {
-    return pool->AddTween(drivers::Scale(target, end), duration, ObjectId{});
+    return pool->AddTransform(target, end, duration, TweenPool::TransformPart::Scale, false);
 }
 
 TweenSequence TweenService::PunchScale(Transform& target, Vector3 punch, float duration,
@@ -129,6 +126,19 @@ TweenSequence TweenService::FadeAlpha(const Object& guard, std::function<Color()
         setter(c);
     };
     return To<float>(guard.Id(), std::move(read), std::move(write), alpha, duration);
+}
+
+TweenSequence TweenService::FloatTo(const Object& owner, float& target, float end, float duration) {
+    return pool->AddFloat(target, end, duration, owner.Id(), "Float");
+}
+
+TweenSequence TweenService::FadeTo(const Object& owner, Color& target, float alpha,
+                                   float duration) {
+    return pool->AddFloat(target.a, alpha, duration, owner.Id(), "Fade");
+}
+
+TweenSequence TweenService::ColorTo(const Object& owner, Color& target, Color end, float duration) {
+    return pool->AddColor(target, end, duration, owner.Id());
 }
 
 TweenSequence TweenService::Sequence() {

@@ -82,6 +82,15 @@ public:
     TweenSequence FadeAlpha(const Object& guard, std::function<Color()> getter,
                             std::function<void(Color)> setter, float alpha, float duration);
 
+    // ---- A value written straight into its place ----------------------------------------------
+    // `target` is a member of `owner` (an object or one of its components) and is written
+    // directly, from what it holds at the start to `end`; once `owner` is destroyed the tween
+    // stops quietly and never touches `target` again. The cheapest tweens there are.
+    TweenSequence FloatTo(const Object& owner, float& target, float end, float duration);
+    // Only the alpha of `target`.
+    TweenSequence FadeTo(const Object& owner, Color& target, float alpha, float duration);
+    TweenSequence ColorTo(const Object& owner, Color& target, Color end, float duration);
+
     // An empty sequence to fill with Append, Join, Insert...; its own timeline is linear
     // unless it is given an ease.
     TweenSequence Sequence();

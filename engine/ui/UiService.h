@@ -7,13 +7,16 @@
 //   Render     each render step: canvas scalers, layouts (fitters children first, then
 //              groups parents first), button tints, then one draw source per sorting order
 //   Pointer    presses go to the top-most raycast target; buttons get their states and clicks,
-//              scroll rects the drags that start on them, draggables the press that picks them up
+//              scroll rects the drags that start on them, draggables the press that picks them up;
+//              a press on nothing at all is told to those who answer it
 //
 // UiService.cpp holds the registry and the render step; UiService_Pointer.cpp the routing.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Vector2.h"
@@ -57,6 +60,15 @@ public:
     // False while every event system created so far is switched off.
     bool RoutingEnabled() const;
 
+    // Told of each press that lands on nothing: no raycast target of the UI and no collider
+    // under it (the screen point is passed), after the press has gone wherever it goes, so that
+    // a screen can tell the child what to touch. A listener may add or remove listeners; one
+    // removed while the press is told hears nothing more. Returns the id to remove it by.
+    int AddPressedNothingListener(std::function<void(Vector2)> listener);
+    void RemovePressedNothingListener(int id);
+    // Whether a press at this screen point would land on nothing.
+    bool NothingUnder(Vector2 screen) const;
+
 private:
     friend class Button;
     friend class Canvas;
@@ -78,6 +90,7 @@ private:
 
     // Pointer.
     void OnPointer(const PointerEvent& event);
+    void TellPressedNothing(Vector2 screen);
     void Press(Vector2 position);
     void Move(Vector2 position);
     void Release(Vector2 position);
@@ -107,6 +120,8 @@ private:
         bool eligibleForClick = true;
     };
     PressState press;
+    std::vector<std::pair<int, std::function<void(Vector2)>>> pressedNothing;
+    int nextPressedNothingId = 1;
     Ref<Button> hovered;
     Ref<Button> selected;
 };

@@ -2,11 +2,14 @@
 // the top-most raycast target of the top-most canvas. Buttons get highlighted, pressed and
 // selected states and their clicks; a drag that starts inside a scroll rect moves its content
 // and takes the press away from the button it started on; a press on a draggable picks it up
-// at once, and nothing under it gets the press.
+// at once, and nothing under it gets the press. A press on nothing at all (no raycast target, no
+// collider) is told to the pressed-nothing listeners.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/physics/PointerNotices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -33,21 +36,51 @@ T* Handler(const UiService::Hit& hit) {
 }  // namespace
 
 void UiService::OnPointer(const PointerEvent& event) {
+    // Looked at before the press acts: what it lands on may move or go once it does.
+    const bool nothing = event.action == PointerAction::Press && !pressedNothing.empty() &&
+                         NothingUnder(event.position);
     if (!RoutingEnabled()) {
         CancelPress();
         SetHovered(nullptr);
-        return;
+    } else {
+        switch (event.action) {
+            case PointerAction::Press:
+                Press(event.position);
+                break;
+            case PointerAction::Move:
+                Move(event.position);
+                break;
+            case PointerAction::Release:
+                Release(event.position);
+                break;
+        }
     }
-    switch (event.action) {
-        case PointerAction::Press:
-            Press(event.position);
-            break;
-        case PointerAction::Move:
-            Move(event.position);
-            break;
-        case PointerAction::Release:
-            Release(event.position);
-            break;
+    if (nothing) TellPressedNothing(event.position);
+}
+
+bool UiService::NothingUnder(Vector2 screen) const {
+    return !Raycast(screen).graphic &&
+           !world.GetService<PointerNotices>().ObjectUnderPointer(screen);
+}
+
+int UiService::AddPressedNothingListener(std::function<void(Vector2)> listener) {
+    pressedNothing.emplace_back(nextPressedNothingId, std::move(listener));
+    return nextPressedNothingId++;
+}
+
+void UiService::RemovePressedNothingListener(int id) {
+    std::erase_if(pressedNothing, [id](const auto& entry) { return entry.first == id; });
+}
+
+// Each listener runs from a copy (it may remove itself or others); one removed meanwhile is
+// skipped, one added meanwhile waits for the next press.
+void UiService::TellPressedNothing(Vector2 screen) {
+    const auto listeners = pressedNothing;
+    for (const auto& entry : listeners) {
+        const int id = entry.first;
+        const bool still = std::any_of(pressedNothing.begin(), pressedNothing.end(),
+                                       [id](const auto& e) { return e.first == id; });
+        if (still) entry.second(screen);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/Configuration.h"
 #include "game/core/DebugLogger.h"
 #include "game/core/DestroyObject.h"
+#include "game/core/EmptyTapHint.h"
 #include "game/core/EventsStates.h"
 #include "game/core/Game.h"
 #include "game/core/GameData.h"
@@ -45,6 +46,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Component<nc::SceneLoader>("Tumbalo::NewClass::SceneLoader");
     TypeRegistry::Component<LoadScene>("LoadScene");
     TypeRegistry::Component<nc::GameEvent>("Tumbalo::NewClass::GameEvent");
+    TypeRegistry::Component<nc::EmptyTapHint>("Tumbalo::NewClass::EmptyTapHint");
 
     TypeRegistry::Record<AdressableEvents::SceneNameEvent>("AdressableEvents.SceneNameEvent");
     TypeRegistry::Record<AdressableEvents::ObjectEvent>("AdressableEvents.ObjectEvent");

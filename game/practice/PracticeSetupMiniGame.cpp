@@ -325,6 +325,12 @@ void PracticeSetupMiniGame::RefreshLanguage() {
     if (!winGame) SayQuestion();
 }
 
+void PracticeSetupMiniGame::AskAgain() {
+    if (askedLanguage < 0 || winGame || !GetSceneObject().ActiveSelf() || !Enabled()) return;
+    StopAllTasks();
+    SayQuestion();
+}
+
 int PracticeSetupMiniGame::MapAnswer(int from, int to, int answer) const {
     const Refs<TitleData>* before = AnswerNames(from);
     const Refs<TitleData>* after = AnswerNames(to);
@@ -461,7 +467,8 @@ void PracticeSetupMiniGame::Describe(engine::TypeBuilder<PracticeSetupMiniGame>&
         .Property("WinGame", &P::WinGame, &P::SetWinGame)
         .Operation("SetupPracticeGame", &P::SetupPracticeGame)
         .Operation("ScaleDownIncorrect", &P::ScaleDownIncorrect)
-        .Operation("RefreshLanguage", &P::RefreshLanguage);
+        .Operation("RefreshLanguage", &P::RefreshLanguage)
+        .Operation("AskAgain", &P::AskAgain);
 }
 
 }  // namespace Tumbalo::NewClass

@@ -5,6 +5,7 @@
 //   Question     SetupPracticeGame, SetupTitle, the voice sequence
 //   Answers      single, grouped and size answers, normal-scale set-up, ScaleDownIncorrect
 //   Language     RefreshLanguage: the question on show, asked again in the new language
+//   Reminder     AskAgain: the question on show said again
 //   Checks       the content a question needs (PracticeSetupMiniGame_Checks.cpp)
 
 #include <string>
@@ -101,6 +102,9 @@ public:
     // when the asked answer has no counterpart there). Once the right answer has been chosen it
     // is only written again, not said.
     void RefreshLanguage();
+    // The question on show said again from its start (a child who tapped nothing is reminded),
+    // as it stands, until its right answer is chosen; nothing before the first question.
+    void AskAgain();
 
     static void Describe(engine::TypeBuilder<PracticeSetupMiniGame>& t);
 

@@ -61,8 +61,9 @@ TEST_P(BubblesPlayed, FifteenPopsWinACelebrationAndANewGameFollowsByItself) {
     ASSERT_EQ(run.status, 0) << run.folder;
     const std::string voice = std::string("voice/") + c.lang + "/";
 
-    // The instruction is said on arrival, in the run's language.
-    const auto instruction = run.Started(voice + "title/" + c.instruction);
+    // The instruction is said on arrival, in the run's language (and again at a tap that
+    // misses every bubble, left out here).
+    const auto instruction = run.NotAnsweringNothing(run.Started(voice + "title/" + c.instruction));
     ASSERT_EQ(instruction.size(), 1u);
     EXPECT_EQ(instruction[0]["time"].get<double>(), 0.0);
 
@@ -81,7 +82,7 @@ TEST_P(BubblesPlayed, FifteenPopsWinACelebrationAndANewGameFollowsByItself) {
             said |= v["frame"] == pop["frame"] && v["source"] == bubble + "/Voice";
         EXPECT_TRUE(said) << bubble << " at " << pop["time"];
     }
-    const auto words = run.Started(voice);
+    const auto words = run.NotAnsweringNothing(run.Started(voice));
     ASSERT_GE(words.size(), 2u);
     EXPECT_EQ(words[1]["clip"], FirstClip(c.scene, c.lang)) << "the first bubble: the first item";
 
@@ -122,7 +123,8 @@ TEST(BubblesLanguage, TheLanguageButtonSwitchesTheInstructionAndEveryBubbleAtOnc
     const HeadlessRun run =
         RunHeadless("--scene BubblesSyllables --lang es --seed 1 --seconds 14", taps);
     ASSERT_EQ(run.status, 0) << run.folder;
-    const auto english = run.Started("voice/en/title/bubblesSyllables.ogg");
+    const auto english =
+        run.NotAnsweringNothing(run.Started("voice/en/title/bubblesSyllables.ogg"));
     ASSERT_EQ(english.size(), 1u);
     const double switched = english[0]["time"];
     EXPECT_NEAR(switched, 3.1, 0.05) << "said again when the tap is released";

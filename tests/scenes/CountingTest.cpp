@@ -241,13 +241,16 @@ TEST_P(CountingPlayed, ThreeRoundsAreWonByDraggingWithCountsPraiseAndTheNextRoun
         if (line["event"] != "clip_started") continue;
         const std::string source = line["source"], clip = line["clip"];
         const double time = line["time"];
-        if (source == "/CountVoice" || source.rfind("/Say/", 0) == 0 || source == "/Praise")
+        // A press on an empty place is answered with the round's instruction: not counted here.
+        const bool hint = source.rfind("/Say/", 0) == 0 && played.PressedNothingIn(line["frame"]);
+        if (source == "/CountVoice" || (source.rfind("/Say/", 0) == 0 && !hint) ||
+            source == "/Praise")
             voice.push_back(clip.substr(title.size()));
         if (clip.rfind("voice/", 0) == 0) {
             EXPECT_EQ(clip.rfind("voice/" + Lang() + "/", 0), 0u) << clip << " in another language";
         }
         if (source == "/Fanfare") wins.push_back(time);
-        if (source.rfind("/Say/", 0) == 0) instructions.push_back(time);
+        if (source.rfind("/Say/", 0) == 0 && !hint) instructions.push_back(time);
         if (source.rfind("/Animals/", 0) == 0 && clip.rfind("voice/", 0) == 0) ++pickedUp[source];
         if (clip == "effects/wrong.ogg") {
             refused.push_back(source.substr(0, source.find('/', 1)));

@@ -1,6 +1,7 @@
 // Child-facing quality, measured on every screen of the map: each touch target is big enough
-// for a small finger on the reference screen, and no text is too small to read. The shipped
-// scenes are loaded in process and walked at several settled moments, in both languages.
+// for a small finger on the reference screen, no text is too small to read, every touch answers
+// at once, and a tap on nothing tells the child what to do. The shipped scenes are loaded in
+// process and walked at several settled moments, in both languages, and played headless.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -463,6 +464,195 @@ TEST_P(ScreenAnswers, EveryTouchTargetAnswersWithASoundAndAVisibleChangeWithinAT
             std::printf("tap answer %s %.3f %.0f ms\n", screen.c_str(), a.at, a.after * 1000);
     }
 }
+
+// ---- A tap on nothing tells the child what to do ------------------------------------------
+
+// A point of a screen where a press lands on nothing (no raycast target of the UI, no
+// collider), taken when the screen has come in and nobody speaks: a child tapping the sky.
+struct EmptySpot {
+    bool found = false;
+    Point where;             // reference pixels from the top left
+    double clearance = 0;    // to the nearest point of the grid where a press reaches something
+    double at = 0;           // the moment of the tap
+    int taken = 0, all = 0;  // grid points where a press reaches something, of all looked at
+};
+
+constexpr double kGrid = 40;  // the spacing of the points looked at, reference pixels
+
+EmptySpot FindEmptySpot(const std::string& screen) {
+    TestWorld t{{TUMBALO_ASSETS_DIR, TUMBALO_PACK_DIR}};
+    t.world.GetService<engine::Device>().SetLanguageOverride(engine::SystemLanguage::English);
+    EmptySpot spot;
+    if (!t.LoadListedScene(screen)) return spot;
+    // The splash hands over at 3 s: it is tapped while it is shown.
+    t.Advance(screen == "Boot" ? 1.0 : Settled(screen));
+    const auto& audio = t.world.GetService<engine::AudioService>();
+    for (int k = 0; k < 6 * 60 && audio.IsPlayingUnder("voice/"); ++k)
+        t.Step();
+    spot.at = t.Now();
+    const engine::UiService& ui = t.world.GetService<engine::UiService>();
+    std::vector<Point> points;
+    for (double y = 48 + kGrid / 2; y < 1080 - 48; y += kGrid)
+        for (double x = 48 + kGrid / 2; x < 1920 - 48; x += kGrid)
+            points.push_back({x, y});
+    // Taken at the tap or in the second after it (things that move come and go).
+    std::vector<bool> taken(points.size(), false);
+    for (double later : {0.0, 0.25, 0.5, 1.0}) {
+        t.Advance(spot.at + later - t.Now());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!taken[i])
+                taken[i] = !ui.NothingUnder(
+                    {static_cast<float>(points[i].x), static_cast<float>(1080 - points[i].y)});
+    }
+    spot.all = static_cast<int>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (taken[i]) {
+            ++spot.taken;
+            continue;
+        }
+        double clearance = std::numeric_limits<double>::max();
+        for (std::size_t j = 0; j < points.size(); ++j)
+            if (taken[j])
+                clearance = std::min(
+                    clearance, std::hypot(points[i].x - points[j].x, points[i].y - points[j].y));
+        // The clearest point; of equally clear ones, the nearest the middle.
+        const auto off = [](const Point& p) { return std::hypot(p.x - 960, p.y - 540); };
+        if (!spot.found || clearance > spot.clearance + 1e-6 ||
+            (clearance > spot.clearance - 1e-6 && off(points[i]) < off(spot.where))) {
+            spot.found = true;
+            spot.where = points[i];
+            spot.clearance = clearance;
+        }
+    }
+    return spot;
+}
+
+// A voice speaking as a frame of the run begins: started in an earlier frame and not stopped.
+bool VoiceSpeaking(const HeadlessRun& run, std::int64_t frame) {
+    std::map<std::string, std::string> playing;  // source: clip
+    for (const nlohmann::json& line : run.trace) {
+        if (line["frame"].get<std::int64_t>() >= frame) break;
+        const std::string event = line.value("event", "");
+        if (event == "clip_started" && line.value("clip", "").starts_with("voice/"))
+            playing[line.value("source", "")] = line.value("clip", "");
+        else if (event == "clip_stopped")
+            playing.erase(line.value("source", ""));
+    }
+    return !playing.empty();
+}
+
+// How long after `from` two runs of the same screen first show different pictures (each frame
+// shot a tenth of a second apart), within a second; -1 when they agree throughout.
+double FirstDifference(const HeadlessRun& a, const HeadlessRun& b, double from) {
+    for (int k = 1; k <= 10; ++k) {
+        const double at = from + 0.1 * k;
+        const Screenshot x = a.ScreenshotAt(at), y = b.ScreenshotAt(at);
+        if (x.Empty() || y.Empty() || x.Width() != y.Width() || x.Height() != y.Height()) return -1;
+        int differing = 0;
+        for (int py = 0; py < x.Height(); py += 2)
+            for (int px = 0; px < x.Width(); px += 2) {
+                const Rgb p = x.At(px, py), q = y.At(px, py);
+                differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48;
+            }
+        if (differing > 100) return 0.1 * k;
+    }
+    return -1;
+}
+
+using ScreenHints = ScreenQuality;
+
+// The screen, in English, tapped twice on its empty spot, the second time while the answer to
+// the first is still being said: the first tap is answered within a second, by a clip in the
+// current language or a changed text, unless a voice is already telling the child something;
+// the second starts no voice over the one speaking and says nothing again.
+TEST_P(ScreenHints, ATapOnNothingIsAnsweredWithinASecondAndNeverOverAVoice) {
+    const std::string screen = GetParam();
+    const EmptySpot spot = FindEmptySpot(screen);
+    std::printf("%s: %d of %d points take a press\n", screen.c_str(), spot.taken, spot.all);
+    if (!spot.found) {
+        // Every point takes a press (a screen that goes on at any tap): the touch targets'
+        // own test answers for them.
+        std::printf("%s: no empty spot\n", screen.c_str());
+        return;
+    }
+    constexpr double kAgain = 0.4;
+    Script taps;
+    taps.Tap(spot.at, spot.where).Tap(spot.at + kAgain, spot.where);
+    const HeadlessRun run = RunHeadless(
+        "--scene " + screen + " --lang en --seed 1 --seconds " + std::to_string(spot.at + 2.5),
+        taps);
+    ASSERT_EQ(run.status, 0) << run.folder;
+    std::vector<nlohmann::json> presses;
+    for (const nlohmann::json& line : run.Events("input", "action", "press"))
+        if (line["time"].get<double>() >= spot.at - 1e-6) presses.push_back(line);
+    ASSERT_EQ(presses.size(), 2u) << run.folder;
+    const std::string where = screen + " at (" + std::to_string(std::lround(spot.where.x)) + ", " +
+                              std::to_string(std::lround(spot.where.y)) + ")";
+    for (const nlohmann::json& press : presses)
+        EXPECT_FALSE(press.contains("hit"))
+            << where << " is not empty in the game: " << press.value("hit", "") << " "
+            << run.folder;
+
+    // The first tap: the first clip or text after it.
+    const double pressed = presses[0]["time"].get<double>();
+    const std::int64_t pressFrame = presses[0]["frame"].get<std::int64_t>();
+    const bool speaking = VoiceSpeaking(run, pressFrame);
+    std::string answer;
+    double after = -1;
+    for (const nlohmann::json& line : run.trace) {
+        const std::string event = line.value("event", "");
+        if (line["frame"].get<std::int64_t>() < pressFrame ||
+            (event != "clip_started" && event != "text"))
+            continue;
+        after = line["time"].get<double>() - pressed;
+        answer = event == "text" ? "the text of " + line.value("object", "")
+                                 : line.value("source", "") + " " + line.value("clip", "");
+        break;
+    }
+    bool answered = after >= 0 && after <= 1.0;
+    EXPECT_EQ(answer.find("voice/es/"), std::string::npos)
+        << where << ": answered in Spanish in an English run: " << answer;
+    if (!answered && !speaking) {
+        // Nothing heard: what a child sees, the same run with and without the taps.
+        const std::string shot = " --every 0.1";
+        const HeadlessRun touched =
+            RunHeadless("--scene " + screen + " --lang en --seed 1 --seconds " +
+                            std::to_string(spot.at + 1.5) + shot,
+                        taps, "touched");
+        const HeadlessRun alone =
+            RunHeadless("--scene " + screen + " --lang en --seed 1 --seconds " +
+                            std::to_string(spot.at + 1.5) + shot,
+                        {}, "alone");
+        after = FirstDifference(touched, alone, spot.at);
+        answered = after >= 0;
+        answer = "a change on the screen";
+    }
+    EXPECT_TRUE(answered || speaking)
+        << where << ": nothing answered a tap on nothing for a second, and no voice was speaking "
+        << run.folder;
+    if (answered)
+        std::printf("empty tap %s: %s after %.0f ms\n", where.c_str(), answer.c_str(),
+                    after * 1000);
+    else if (speaking)
+        std::printf("empty tap %s: a voice was speaking\n", where.c_str());
+
+    // The second, while a voice speaks: nothing starts or replaces a voice in its frame.
+    const std::int64_t againFrame = presses[1]["frame"].get<std::int64_t>();
+    if (!VoiceSpeaking(run, againFrame)) return;
+    for (const nlohmann::json& line : run.trace) {
+        if (line["frame"].get<std::int64_t>() != againFrame) continue;
+        const std::string event = line.value("event", "");
+        const bool voice = line.value("clip", "").starts_with("voice/");
+        EXPECT_FALSE(voice && event == "clip_started")
+            << where << ": a tap on nothing started " << line.value("clip", "")
+            << " while a voice was speaking";
+        EXPECT_FALSE(voice && event == "clip_stopped" && line.value("reason", "") == "replaced")
+            << where << ": a tap on nothing cut " << line.value("clip", "") << " off";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, ScreenHints, ::testing::ValuesIn(ListedScenes()),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Map, ScreenAnswers, ::testing::ValuesIn(ListedScenes()),
                          [](const auto& info) { return info.param; });

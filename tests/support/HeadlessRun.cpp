@@ -137,6 +137,20 @@ Lines HeadlessRun::Problems() const {
     return problems;
 }
 
+bool HeadlessRun::PressedNothingIn(std::int64_t frame) const {
+    for (const auto& line : Events("input", "action", "press"))
+        if (line["frame"].get<std::int64_t>() == frame && !line.contains("hit")) return true;
+    return false;
+}
+
+std::vector<nlohmann::json> HeadlessRun::NotAnsweringNothing(
+    std::vector<nlohmann::json> lines) const {
+    std::erase_if(lines, [this](const nlohmann::json& line) {
+        return PressedNothingIn(line["frame"].get<std::int64_t>());
+    });
+    return lines;
+}
+
 std::vector<TapAnswer> HeadlessRun::TapAnswers() const {
     std::vector<TapAnswer> answers;
     for (const nlohmann::json& action : script.Actions()) {

@@ -28,6 +28,7 @@ void Probe::Describe(engine::TypeBuilder<Probe>& t) {
         .Operation("Say", &Probe::Say)
         .Operation("Pair", &Probe::Pair)
         .Operation("Add", &Probe::Add)
+        .Operation("Meet", &Probe::Meet)
         .Operation("Destroy", &Probe::Destroy);
 }
 

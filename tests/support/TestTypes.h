@@ -39,6 +39,10 @@ public:
     void Say(std::string text) { Mark("Say(" + text + ")"); }
     void Pair(std::string a, std::string b) { Mark("Pair(" + a + "," + b + ")"); }
     void Add(int a, float b) { Mark("Add(" + std::to_string(a) + "," + std::to_string(b) + ")"); }
+    // Names the probe it was handed (an object argument of a bound call).
+    void Meet(engine::Ref<Probe> other) {
+        Mark("Meet(" + (other ? other->tag : std::string("nothing")) + ")");
+    }
     void Destroy();
 
     static void Describe(engine::TypeBuilder<Probe>& t);

@@ -26,9 +26,10 @@ SdlPlatform::SdlPlatform(std::unique_ptr<SdlVideo> video, const VideoOptions& op
 
 SdlPlatform::~SdlPlatform() = default;
 
-void SdlPlatform::Present(const DrawList& list) {
-    video->Present(list);
-    if (video->IsWindow()) lastPresented = list;
+bool SdlPlatform::Present(const DrawList& list) {
+    const bool shown = video->Present(list);
+    if (shown && video->IsWindow()) lastPresented = list;
+    return shown;
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {

@@ -18,7 +18,7 @@ public:
                                                const AssetStore& assets);
     ~SdlPlatform() override;
 
-    void Present(const DrawList& list) override;
+    bool Present(const DrawList& list) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     int RefreshRate() const override;
     bool PumpEvents(World& world) override;

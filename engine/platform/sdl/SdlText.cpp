@@ -68,8 +68,8 @@ int HorizontalOffset(TextAlignment a, int free) {
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets)
-    : renderer(renderer), metrics(assets) {
+SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets, bool software)
+    : renderer(renderer), metrics(assets), software(software) {
     SDL_RendererInfo info{};
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
         if (info.max_texture_width > 0) maxWidth = std::min(maxWidth, info.max_texture_width);
@@ -78,15 +78,15 @@ SdlText::SdlText(SDL_Renderer* renderer, const AssetStore& assets)
 }
 
 SdlText::~SdlText() {
-    for (auto& [key, c] : cache)
-        SDL_DestroyTexture(c.block.texture);
+    for (auto& [key, block] : cache)
+        FreePicture(*block);
 }
 
-SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
+const SdlTexture& SdlText::Render(const DrawText& text, int boxWidth) {
     const std::string key = CacheKey(text, boxWidth);
     if (auto it = cache.find(key); it != cache.end()) {
-        it->second.used = true;
-        return it->second.block;
+        Touch(*it->second);
+        return *it->second;
     }
     const std::string fontPath = SdlTextMetrics::PathOf(text.font);
     const float scale = text.scale > 0 ? text.scale : 1.0f;
@@ -122,7 +122,7 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
         width = std::max(width, l.width);
         height += l.ascent + l.descent;
     }
-    Block block;
+    auto block = std::make_unique<SdlTexture>();
     if (width > maxWidth || height > maxHeight) {
         // A text this large (a size tag of thousands, a long word at a large size) could not
         // become one texture, and its canvas alone would take gigabytes.
@@ -155,25 +155,23 @@ SdlText::Block SdlText::Render(const DrawText& text, int boxWidth) {
             }
             y += laid[i].ascent + laid[i].descent;
         }
-        block.texture = MakeTexture(renderer, canvas);
-        block.width = width;
-        block.height = height;
+        if (auto made = MakePicture(renderer, canvas, software)) block = std::move(made);
         SDL_FreeSurface(canvas);
     }
-    cache[key] = {block, true};
-    return block;
+    Touch(*block);
+    return *(cache[key] = std::move(block));
 }
 
 void SdlText::Sweep() {
     for (auto it = cache.begin(); it != cache.end();) {
-        if (!it->second.used) {
-            SDL_DestroyTexture(it->second.block.texture);
+        if (it->second->lastUsed != frame) {
+            FreePicture(*it->second);
             it = cache.erase(it);
         } else {
-            it->second.used = false;
             ++it;
         }
     }
+    ++frame;
 }
 
 }  // namespace engine

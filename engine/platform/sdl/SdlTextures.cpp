@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <thread>
-#include <vector>
 
 #include <SDL.h>
 
@@ -15,6 +15,57 @@
 #include "engine/render/DrawList.h"
 
 namespace engine {
+namespace {
+
+// What of a 32-bit surface (alpha in its fourth byte) is opaque: all of it, and the opaque rows
+// of each strip.
+void MeasureOpacity(const SDL_Surface* surface, SdlTexture& entry) {
+    const int strips = (surface->w + SdlTexture::kStrip - 1) / SdlTexture::kStrip;
+    entry.opaqueRows.assign(static_cast<std::size_t>(strips), {});
+    std::vector<int> runStart(static_cast<std::size_t>(strips), 0);
+    entry.opaque = true;
+    for (int y = 0; y <= surface->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) +
+                          std::min(y, surface->h - 1) * surface->pitch;
+        for (int k = 0; k < strips; ++k) {
+            bool full = y < surface->h;
+            const int end = std::min(surface->w, (k + 1) * SdlTexture::kStrip);
+            for (int x = k * SdlTexture::kStrip; full && x < end; ++x)
+                full = row[x * 4 + 3] == 255;
+            auto& run = runStart[static_cast<std::size_t>(k)];
+            if (full) continue;
+            if (y < surface->h) entry.opaque = false;
+            SdlTexture::Rows& best = entry.opaqueRows[static_cast<std::size_t>(k)];
+            if (y - run > best.bottom - best.top)
+                best = {static_cast<std::uint16_t>(run), static_cast<std::uint16_t>(y)};
+            run = y + 1;
+        }
+    }
+}
+
+// The smallest rectangle holding every pixel of a 32-bit surface (alpha in its fourth byte)
+// whose alpha is not zero, and one pixel around it.
+PixelBounds VisibleRect(const SDL_Surface* s) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(s->w - 1, x1 + 1), y1 = std::min(s->h - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+SDL_Surface* NewPixels(int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
 
 SDL_Color ToSdl(const Color& c) {
     auto byte = [](float v) {
@@ -31,90 +82,81 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
-namespace {
+SDL_Texture* TextureOf(SDL_Renderer* renderer, const SdlTexture& picture) {
+    if (picture.texture || !picture.pixels) return picture.texture;
+    // Only the picture's part of its pixels (a scaled one may sit in a larger image).
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels->pixels, picture.width, picture.height,
+                                           32, picture.pixels->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) return nullptr;
+    picture.texture = SDL_CreateTextureFromSurface(renderer, view);
+    SDL_FreeSurface(view);
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return picture.texture;
+}
 
-// The smallest rectangle holding every pixel whose alpha is not zero (the fourth byte of each, in
-// RGBA and BGRA alike), and one pixel around it, so that a filtered draw of the rectangle blends
-// its edge as before.
-PixelBounds OpaqueRect(const void* pixels, int w, int h, int pitch) {
-    auto alpha = [&](int x, int y) {
-        return static_cast<const Uint8*>(pixels)[y * pitch + x * 4 + 3];
-    };
-    auto rowShows = [&](int y) {
-        for (int x = 0; x < w; ++x)
-            if (alpha(x, y) != 0) return true;
-        return false;
-    };
-    // Rows in from the top and the bottom, then in each row between them only the columns not
-    // yet known to show: an opaque picture is read along its edges only.
-    int y0 = 0, y1 = h - 1;
-    while (y0 < h && !rowShows(y0))
-        ++y0;
-    if (y0 == h) return {0, 0, 0, 0};
-    while (y1 > y0 && !rowShows(y1))
-        --y1;
-    int x0 = w, x1 = -1;
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = 0; x < x0; ++x)
-            if (alpha(x, y) != 0) {
-                x0 = x;
-                break;
-            }
-        for (int x = w - 1; x > x1; --x)
-            if (alpha(x, y) != 0) {
-                x1 = x;
-                break;
-            }
+std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                        bool software) {
+    auto entry = std::make_unique<SdlTexture>();
+    if (software) {
+        entry->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!entry->pixels) return nullptr;
+    } else {
+        entry->texture = MakeTexture(renderer, surface);
+        if (!entry->texture) return nullptr;
     }
-    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
-    x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
-    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    entry->width = surface->w;
+    entry->height = surface->h;
+    entry->visible = {0, 0, surface->w, surface->h};
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u) {
+        entry->visible = VisibleRect(surface);
+        if (surface->h < 65535) MeasureOpacity(surface, *entry);
+    }
+    return entry;
 }
 
-PixelBounds OpaqueRect(const SDL_Surface* s) {
-    return OpaqueRect(s->pixels, s->w, s->h, s->pitch);
+void FreePicture(SdlTexture& picture) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+    picture.texture = nullptr;
+    picture.pixels = nullptr;
 }
 
-}  // namespace
+std::size_t SdlTextures::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.source);
+    for (const int v : {k.region.x, k.region.y, k.region.w, k.region.h, k.width, k.height})
+        h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
 
-SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets)
-    : renderer(renderer), assets(assets) {}
+SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets, bool software)
+    : renderer(renderer), assets(assets), software(software) {}
 
 SdlTextures::~SdlTextures() {
+    for (const Spare& spare : spares) {
+        if (spare.texture) SDL_DestroyTexture(spare.texture);
+        if (spare.pixels) SDL_FreeSurface(spare.pixels);
+    }
+    for (auto& [key, t] : scaled)
+        FreePicture(*t);
     for (auto& [key, t] : derived)
-        SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : textures)
-        if (t) SDL_DestroyTexture(t);
+        FreePicture(*t);
+    for (auto& [key, t] : pictures)
+        if (t) FreePicture(*t);
     for (auto& [key, s] : surfaces)
         if (s) SDL_FreeSurface(s);
 }
 
 std::optional<DecodedPicture> SdlTextures::Decode(const AssetStore& assets,
-                                                  const std::string& assetPath, PixelOrder order,
+                                                  const std::string& assetPath,
                                                   std::string& problem) {
     const auto bytes = assets.Read(assetPath);
     std::string error;
     std::optional<DecodedPicture> picture;
-    if (bytes) picture = DecodePng(bytes->Bytes(), order, error);
+    if (bytes) picture = DecodePng(bytes->Bytes(), PixelOrder::Rgba, error);
     if (!picture)
         problem = bytes ? Str("cannot be drawn: ", error) : std::string("no such picture to draw");
     return picture;
-}
-
-std::optional<DecodedPicture> SdlTextures::Decode(const std::string& assetPath,
-                                                  PixelOrder order) const {
-    std::string problem;
-    auto picture = Decode(assets, assetPath, order, problem);
-    // Said once however often it is asked for (the store keeps one of each diagnostic).
-    if (!picture) assets.ReportUnusable(assetPath, problem);
-    return picture;
-}
-
-SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
-    if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
-    SDL_Surface* surface = MakeSurface(Decode(assetPath, PixelOrder::Rgba));
-    surfaces.emplace(assetPath, surface);
-    return surface;
 }
 
 SDL_Surface* SdlTextures::MakeSurface(const std::optional<DecodedPicture>& picture) {
@@ -129,31 +171,14 @@ SDL_Surface* SdlTextures::MakeSurface(const std::optional<DecodedPicture>& pictu
     return surface;
 }
 
-SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
-    if (auto it = textures.find(assetPath); it != textures.end()) return it->second;
-    return Upload(assetPath, Decode(assetPath, PixelOrder::Bgra));
-}
-
-SDL_Texture* SdlTextures::Upload(const std::string& assetPath,
-                                 const std::optional<DecodedPicture>& picture) {
-    // Decoded straight to the textures' own layout and uploaded as it is; the pixels are not
-    // kept (only masked drawing needs them, and asks for the surface).
-    SDL_Texture* texture = nullptr;
-    PixelBounds opaque;
-    if (picture) {
-        const int pitch = picture->width * 4;
-        opaque = OpaqueRect(picture->pixels.data(), picture->width, picture->height, pitch);
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    picture->width, picture->height);
-        if (texture && SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), pitch) != 0) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    textures.emplace(assetPath, texture);
-    bounds.emplace(assetPath, opaque);
-    return texture;
+SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
+    if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
+    std::string problem;
+    SDL_Surface* surface = MakeSurface(Decode(assets, assetPath, problem));
+    // Said once however often it is asked for (the store keeps one of each diagnostic).
+    if (!surface) assets.ReportUnusable(assetPath, problem);
+    surfaces.emplace(assetPath, surface);
+    return surface;
 }
 
 bool OnScreen(const ScreenQuad& quad, int screenWidth, int screenHeight) {
@@ -167,49 +192,39 @@ bool OnScreen(const ScreenQuad& quad, int screenWidth, int screenHeight) {
 }
 
 void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeight) {
-    // What the list shows that is not decoded yet: textures, and for masked quads the RGBA
-    // surfaces of the picture and its masks.
     struct Wanted {
         long pixels;
         std::string path;
-        PixelOrder order;
         std::optional<DecodedPicture> decoded;
         std::string problem;
     };
     std::vector<Wanted> wanted;
-    auto want = [&](const Sprite* sprite, const std::string& path, PixelOrder order) {
-        const bool have =
-            order == PixelOrder::Bgra ? textures.contains(path) : surfaces.contains(path);
-        if (path.empty() || have || std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) {
-                return w.path == path && w.order == order;
-            }))
+    auto want = [&](const Sprite* sprite, const std::string& path) {
+        if (path.empty() || surfaces.contains(path) ||
+            std::any_of(wanted.begin(), wanted.end(),
+                        [&](const Wanted& w) { return w.path == path; }))
             return;
-        wanted.push_back({sprite ? long{sprite->width} * sprite->height : 0L, path, order, {}, {}});
+        wanted.push_back({sprite ? long{sprite->width} * sprite->height : 0L, path, {}, {}});
     };
     for (const DrawItem& item : list.items) {
         if (item.kind != DrawItem::Kind::Quad ||
             !OnScreen(item.quad.quad, screenWidth, screenHeight))
             continue;
         const Sprite* sprite = item.quad.sprite;
-        const std::string& path = sprite ? sprite->Path() : item.quad.texturePath;
-        if (item.quad.masks.empty() && !item.quad.invertMasks) {
-            want(sprite, path, PixelOrder::Bgra);
-            continue;
-        }
-        want(sprite, path, PixelOrder::Rgba);
+        want(sprite, sprite ? sprite->Path() : item.quad.texturePath);
         for (const DrawMask& mask : item.quad.masks)
-            if (mask.sprite) want(mask.sprite, mask.sprite->Path(), PixelOrder::Rgba);
+            if (mask.sprite) want(mask.sprite, mask.sprite->Path());
     }
     if (wanted.size() < 2) return;  // one picture: decoded where it is drawn
     // The largest first, so that the last to finish is a small one.
     std::stable_sort(wanted.begin(), wanted.end(),
                      [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
     // The files are read and decoded on worker threads (the store's reads and the decoder touch
-    // nothing shared); the textures and surfaces are made here, on the renderer's thread.
+    // nothing shared); the surfaces are made here.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < wanted.size();)
-            wanted[i].decoded = Decode(assets, wanted[i].path, wanted[i].order, wanted[i].problem);
+            wanted[i].decoded = Decode(assets, wanted[i].path, wanted[i].problem);
     };
     const std::size_t helpers =
         std::min<std::size_t>({wanted.size() - 1, kDecodeThreads - 1,
@@ -221,47 +236,164 @@ void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeigh
     for (std::thread& t : pool)
         t.join();
     for (const Wanted& w : wanted) {
-        if (!w.decoded) assets.ReportUnusable(w.path, w.problem);
-        if (w.order == PixelOrder::Bgra)
-            Upload(w.path, w.decoded);
-        else
-            surfaces.emplace(w.path, MakeSurface(w.decoded));
+        SDL_Surface* surface = MakeSurface(w.decoded);
+        if (!surface) assets.ReportUnusable(w.path, w.problem);
+        surfaces.emplace(w.path, surface);
     }
+}
+
+const SdlTexture* SdlTextures::Picture(const std::string& assetPath) {
+    if (auto it = pictures.find(assetPath); it != pictures.end()) return it->second.get();
+    std::unique_ptr<SdlTexture> entry;
+    if (SDL_Surface* surface = Surface(assetPath)) entry = MakePicture(renderer, surface, software);
+    return pictures.emplace(assetPath, std::move(entry)).first->second.get();
 }
 
 const PixelBounds& SdlTextures::OpaqueBounds(const std::string& assetPath) {
-    if (auto it = bounds.find(assetPath); it == bounds.end()) Texture(assetPath);
-    return bounds.at(assetPath);
+    static const PixelBounds kNone;
+    const SdlTexture* picture = Picture(assetPath);
+    return picture ? picture->visible : kNone;
 }
 
-SDL_Texture* SdlTextures::Derived(const std::string& key, const PixelBounds** opaque) const {
+SDL_Texture* SdlTextures::Texture(const std::string& assetPath) {
+    const SdlTexture* picture = Picture(assetPath);
+    return picture ? TextureOf(renderer, *picture) : nullptr;
+}
+
+const SdlTexture* SdlTextures::Derived(const std::string& key) {
     auto it = derived.find(key);
     if (it == derived.end()) return nullptr;
-    it->second.used = true;
-    if (opaque) *opaque = &it->second.opaque;
-    return it->second.texture;
+    Touch(*it->second);
+    return it->second.get();
 }
 
-SDL_Texture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface,
-                                       const PixelBounds** opaque) {
-    SDL_Texture* texture = MakeTexture(renderer, surface);
-    if (!texture) return nullptr;
-    if (auto it = derived.find(key); it != derived.end()) SDL_DestroyTexture(it->second.texture);
-    DerivedTexture& entry = derived[key] = {texture, OpaqueRect(surface), true};
-    if (opaque) *opaque = &entry.opaque;
-    return texture;
+const SdlTexture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface) {
+    auto made = MakePicture(renderer, surface, software);
+    if (!made) return nullptr;
+    auto& slot = derived[key];
+    if (slot) FreePicture(*slot);
+    slot = std::move(made);
+    Touch(*slot);
+    return slot.get();
+}
+
+const SdlTexture* SdlTextures::AtSize(const SdlTexture& source, SdlRegion region, int width,
+                                      int height) {
+    const ScaledKey key{&source, region, width, height};
+    if (auto it = scaled.find(key); it != scaled.end()) {
+        Touch(*it->second);
+        return it->second.get();
+    }
+    // The smallest spare the picture fits in, unless it would waste most of it.
+    const std::int64_t area = std::int64_t{width} * height;
+    auto fit = spares.end();
+    for (auto it = spares.begin(); it != spares.end(); ++it)
+        if (it->width >= width && it->height >= height &&
+            std::int64_t{it->width} * it->height <= 2 * area + 4096 &&
+            (fit == spares.end() ||
+             std::int64_t{it->width} * it->height < std::int64_t{fit->width} * fit->height))
+            fit = it;
+    auto entry = std::make_unique<SdlTexture>();
+    if (fit != spares.end()) {
+        entry->texture = fit->texture;
+        entry->pixels = fit->pixels;
+        spareArea -= std::int64_t{fit->width} * fit->height;
+        spares.erase(fit);
+    } else {
+        // Rounded up, so that the next size of a growing picture fits too.
+        auto up = [](int v) { return (v + 15) / 16 * 16; };
+        if (software)
+            entry->pixels = NewPixels(up(width), up(height));
+        else
+            entry->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, up(width), up(height));
+    }
+    if (!entry->texture && !entry->pixels) return nullptr;
+    const SDL_Rect from{region.x, region.y, region.w, region.h}, to{0, 0, width, height};
+    if (software) {
+        // The software renderer's own scaling of a copy: its blitter, nearest or linear as the
+        // textures are.
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(source.pixels->pixels, source.width, source.height,
+                                               32, source.pixels->pitch, SDL_PIXELFORMAT_ARGB8888);
+        const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        const bool linear =
+            quality && (SDL_strcmp(quality, "linear") == 0 || SDL_strcmp(quality, "1") == 0 ||
+                        SDL_strcmp(quality, "best") == 0 || SDL_strcmp(quality, "2") == 0);
+        SDL_Rect target = to;
+        if (view) {
+            SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_NONE);
+            if (linear)
+                SDL_SoftStretchLinear(view, &from, entry->pixels, &target);
+            else
+                SDL_BlitScaled(view, &from, entry->pixels, &target);
+            SDL_FreeSurface(view);
+        }
+    } else {
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        if (SDL_SetRenderTarget(renderer, entry->texture) != 0) {
+            FreePicture(*entry);
+            return nullptr;
+        }
+        // Every pixel of the scaled picture as it is, alpha included: blending happens when it
+        // is drawn.
+        SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source.texture, 255);
+        SDL_RenderCopy(renderer, source.texture, &from, &to);
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeNearest);
+    }
+    scaledPixels += area;
+    // The picture fills the top left corner of its image.
+    entry->width = width;
+    entry->height = height;
+    entry->visible = {0, 0, width, height};
+    entry->opaque = source.opaque;
+    auto& slot = scaled[key];
+    slot = std::move(entry);
+    Touch(*slot);
+    return slot.get();
 }
 
 void SdlTextures::Sweep() {
+    // Spares beyond this many pixels are freed.
+    constexpr std::int64_t kSpareArea = 4 << 20;
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        SdlTexture& t = *it->second;
+        if (t.lastUsed == frame) {
+            ++it;
+            continue;
+        }
+        // A spare is a render target or pixels: a texture made of pixels goes.
+        if (t.pixels && t.texture) {
+            SDL_DestroyTexture(t.texture);
+            t.texture = nullptr;
+        }
+        int w = 0, h = 0;
+        if (t.pixels)
+            w = t.pixels->w, h = t.pixels->h;
+        else
+            SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+        if (spareArea + std::int64_t{w} * h <= kSpareArea) {
+            spares.push_back({t.texture, t.pixels, w, h});
+            spareArea += std::int64_t{w} * h;
+            t.texture = nullptr;
+            t.pixels = nullptr;
+        } else {
+            FreePicture(t);
+        }
+        it = scaled.erase(it);
+    }
     for (auto it = derived.begin(); it != derived.end();) {
-        if (!it->second.used) {
-            SDL_DestroyTexture(it->second.texture);
+        if (it->second->lastUsed != frame) {
+            FreePicture(*it->second);
             it = derived.erase(it);
         } else {
-            it->second.used = false;
             ++it;
         }
     }
+    ++frame;
 }
 
 }  // namespace engine

@@ -161,9 +161,10 @@ bool WebPlatform::PumpEvents(World& world) {
     return true;
 }
 
-void WebPlatform::Present(const DrawList& list) {
+bool WebPlatform::Present(const DrawList& list) {
     drawer->Draw(list, canvasWidth, canvasHeight);
     resized = false;
+    return true;
 }
 
 bool WebPlatform::SaveScreenshot(const std::filesystem::path& file) {

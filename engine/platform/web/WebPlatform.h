@@ -22,7 +22,7 @@ public:
                                                const AssetStore& assets);
     ~WebPlatform() override;
 
-    void Present(const DrawList& list) override;
+    bool Present(const DrawList& list) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     int RefreshRate() const override { return 60; }
     bool NeedsRedraw() const override { return resized; }

@@ -22,8 +22,9 @@ protected:
               { "type": "Test::Probe", "tag": "piece" },
               { "type": "Test::Holder", "object": "Mask", "probe": "#outside", "text": "copied",
                 "onPing": [ { "target": "Mask", "component": "Test::Probe", "call": "Ping" },
-                            { "target": "#outside", "component": "Test::Probe", "call": "Ping" } ] } ],
-            "children": [ { "name": "Mask", "components": [ { "type": "Test::Probe", "tag": "mask" } ] } ] },
+                            { "target": "#outside", "component": "Test::Probe", "call": "Ping" },
+                            { "target": "#outside", "component": "Test::Probe", "call": "Meet", "args": ["#mask"] } ] } ],
+            "children": [ { "name": "Mask", "id": "mask", "components": [ { "type": "Test::Probe", "tag": "mask" } ] } ] },
           { "name": "Outside", "id": "outside", "components": [ { "type": "Test::Probe", "tag": "outside" } ] } ] })");
         Journal().clear();
     }
@@ -59,7 +60,7 @@ TEST_F(SearchAndCopyTest, ACopyPointsAtItsOwnPartsAndKeepsReferencesToTheRestOfT
     Journal().clear();
     copy.FindChild("Mask")->GetComponent<Probe>()->tag = "copied mask";
     h.onPing.Invoke();
-    EXPECT_EQ(Journal(), (Lines{"copied mask.Ping", "outside.Ping"}));
+    EXPECT_EQ(Journal(), (Lines{"copied mask.Ping", "outside.Ping", "outside.Meet(copied mask)"}));
 }
 
 TEST_F(SearchAndCopyTest, FindAllLoadedIncludesDataAssetsOutsideTheScenes) {

@@ -27,8 +27,8 @@ class BubbleControllerTest : public ::testing::Test {
 protected:
     BubbleControllerTest() { RegisterMiniGamesTestTypes(); }
 
-    void Load(const BubbleSceneSpec& spec, bool clean = true) {
-        t.LoadScene(BubbleScene(spec));
+    void Load(const BubbleSceneSetup& setup, bool clean = true) {
+        t.LoadScene(BubbleScene(setup));
         if (clean) {
             ASSERT_EQ(t.DiagnosticLines(), Lines{});
         }
@@ -97,9 +97,9 @@ const RevealCase kReveals[] = {
 
 TEST_P(Reveal, ShowsTheFirstBubbleAfterOnePointEightSecondsAndEachNextOnePointSixLater) {
     const RevealCase& c = GetParam();
-    BubbleSceneSpec spec;
-    spec.bubbles = c.bubbles;
-    Load(spec);
+    BubbleSceneSetup setup;
+    setup.bubbles = c.bubbles;
+    Load(setup);
     for (int i = 0; i < c.bubbles; ++i)
         EXPECT_FALSE(t.Find("B" + std::to_string(i)).ActiveSelf()) << "bubble " << i;
     t.Advance(1.8 * c.bubbles + 1.0);
@@ -159,10 +159,10 @@ const WalkCase kWalks[] = {
 
 TEST_P(SyllableWalk, GoesThroughEachGroupInOrderThenTheNextAndBackToTheFirst) {
     const WalkCase& c = GetParam();
-    BubbleSceneSpec spec;
-    spec.spanishGroups = c.groups;
-    spec.bubbles = 1;
-    Load(spec);
+    BubbleSceneSetup setup;
+    setup.spanishGroups = c.groups;
+    setup.bubbles = 1;
+    Load(setup);
     EXPECT_EQ(Walk(static_cast<int>(c.shown.size())), c.shown);
 }
 
@@ -170,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(BubbleController, SyllableWalk, ::testing::ValuesIn(kWa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BubbleControllerTest, ASyllableFillShowsTheLabelHidesThePictureAndTakesTheSyllableClip) {
-    BubbleSceneSpec spec;
-    spec.bubbles = 1;
-    Load(spec);
+    BubbleSceneSetup setup;
+    setup.bubbles = 1;
+    Load(setup);
     controller().UpdateObjects(0);
     EXPECT_TRUE(t.Find("B0").Child(0).ActiveSelf());
     EXPECT_FALSE(t.Find("B0").Child(1).ActiveSelf());
@@ -181,11 +181,11 @@ TEST_F(BubbleControllerTest, ASyllableFillShowsTheLabelHidesThePictureAndTakesTh
 }
 
 TEST_F(BubbleControllerTest, APictureWalkShowsThePictureAndTakesTheClipThatNamesIt) {
-    BubbleSceneSpec spec;
-    spec.mode = "Objects";
-    spec.spanishGroups = {2, 1};
-    spec.bubbles = 1;
-    Load(spec);
+    BubbleSceneSetup setup;
+    setup.mode = "Objects";
+    setup.spanishGroups = {2, 1};
+    setup.bubbles = 1;
+    Load(setup);
     Lines shown;
     for (int i = 0; i < 4; ++i) {
         controller().UpdateObjects(0);
@@ -199,11 +199,11 @@ TEST_F(BubbleControllerTest, APictureWalkShowsThePictureAndTakesTheClipThatNames
 }
 
 TEST_F(BubbleControllerTest, ALanguageWithFewerGroupsIsFilledFromItsLastGroupThenWrapsToTheFirst) {
-    BubbleSceneSpec spec;
-    spec.bubbles = 1;
-    spec.spanishGroups = {1, 1, 1};
-    spec.englishGroups = {2, 1};
-    Load(spec);
+    BubbleSceneSetup setup;
+    setup.bubbles = 1;
+    setup.spanishGroups = {1, 1, 1};
+    setup.englishGroups = {2, 1};
+    Load(setup);
     EXPECT_EQ(Walk(2), (Lines{"es g0 i0", "es g1 i0"}));
     EXPECT_EQ(controller().syllabeIndex, 2);
     Tumbalo::NewClass::Game::SetLanguageIndex(Tumbalo::NewClass::Language::English);
@@ -261,10 +261,10 @@ const RetireCase kRetires[] = {
 
 TEST_P(Retire, APopRetiresItsBubbleOnceTheScorePassesMaxPointToWinMinusTheBubbleCount) {
     const RetireCase& c = GetParam();
-    BubbleSceneSpec spec;
-    spec.bubbles = c.bubbles;
-    spec.maxPointToWin = c.maxPointToWin;
-    Load(spec);
+    BubbleSceneSetup setup;
+    setup.bubbles = c.bubbles;
+    setup.maxPointToWin = c.maxPointToWin;
+    Load(setup);
     controller().bubbleScore = c.score;
     controller().CheckBubbleScore(0);
     EXPECT_EQ(bubble(0).BubbleStopped(), c.retires);
@@ -278,9 +278,9 @@ INSTANTIATE_TEST_SUITE_P(BubbleController, Retire, ::testing::ValuesIn(kRetires)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BubbleControllerTest, AllBubblesStoppedWinsOnceAndRunsTheWinSequence) {
-    BubbleSceneSpec spec;
-    spec.played = false;
-    Load(spec);
+    BubbleSceneSetup setup;
+    setup.played = false;
+    Load(setup);
     t.Advance(6.0);
     controller().bubbleScore = 5;
     for (int i = 0; i < 2; ++i)
@@ -308,10 +308,10 @@ TEST_F(BubbleControllerTest, AllBubblesStoppedWinsOnceAndRunsTheWinSequence) {
 }
 
 TEST_F(BubbleControllerTest, AGameTakesExactlyMaxPointToWinPopsAndANewGameStartsClean) {
-    BubbleSceneSpec spec;
-    spec.bubbles = 3;
-    spec.maxPointToWin = 7;
-    Load(spec);
+    BubbleSceneSetup setup;
+    setup.bubbles = 3;
+    setup.maxPointToWin = 7;
+    Load(setup);
     int pops = 0;
     for (int frame = 0; frame < 60 * 60 && Notes("celebrate").empty(); ++frame) {
         for (int i = 0; i < 3; ++i)
@@ -343,9 +343,9 @@ TEST_F(BubbleControllerTest, AGameTakesExactlyMaxPointToWinPopsAndANewGameStarts
 // ---- Broken data ---------------------------------------------------------------------------
 
 TEST_F(BubbleControllerTest, BubblesWithoutPlacesKeepTheirsAndOneDiagnosticSaysSo) {
-    BubbleSceneSpec spec;
-    spec.positions = 2;
-    Load(spec, false);
+    BubbleSceneSetup setup;
+    setup.positions = 2;
+    Load(setup, false);
     EXPECT_EQ(t.DiagnosticLines(),
               Lines{"Test.json: /Bubbles: Quirlo::NewClass::BubbleMiniGame::BubbleController."
                     "firstPositions: needs a start and an end position for each of the 3 bubbles, "
@@ -357,7 +357,7 @@ TEST_F(BubbleControllerTest, BubblesWithoutPlacesKeepTheirsAndOneDiagnosticSaysS
 
 struct BrokenCase {
     const char* name;
-    BubbleSceneSpec spec;
+    BubbleSceneSetup setup;
     const char* language;
     int bubbleIndex;
     const char* diagnostic;  // after "...BubbleController."
@@ -369,39 +369,39 @@ void PrintTo(const BrokenCase& c, std::ostream* out) {
 
 class BrokenFill : public BubbleControllerTest, public ::testing::WithParamInterface<BrokenCase> {};
 
-BubbleSceneSpec Spec(const char* mode, std::vector<int> spanish, bool english = true) {
-    BubbleSceneSpec spec;
-    spec.mode = mode;
-    spec.spanishGroups = std::move(spanish);
-    spec.englishContent = english;
-    spec.played = false;
-    return spec;
+BubbleSceneSetup Setup(const char* mode, std::vector<int> spanish, bool english = true) {
+    BubbleSceneSetup setup;
+    setup.mode = mode;
+    setup.spanishGroups = std::move(spanish);
+    setup.englishContent = english;
+    setup.played = false;
+    return setup;
 }
 
 // clang-format off
 const BrokenCase kBroken[] = {
-    {"NoEnglishSyllables", Spec("Syllabes", {2}, false), "English", 0,
+    {"NoEnglishSyllables", Setup("Syllabes", {2}, false), "English", 0,
      "syllableArray: has no syllables for language 1 (1 entries); nothing is filled"},
-    {"NoSyllableGroups", Spec("Syllabes", {}), "Spanish", 0,
+    {"NoSyllableGroups", Setup("Syllabes", {}), "Spanish", 0,
      "syllableArray: language 0 has no syllable groups; nothing is filled"},
-    {"AnEmptySyllableGroup", Spec("Syllabes", {0}), "Spanish", 0,
+    {"AnEmptySyllableGroup", Setup("Syllabes", {0}), "Spanish", 0,
      "syllableArray: language 0 group 0 of 1 is empty; nothing is filled"},
-    {"NoEnglishPictures", Spec("Objects", {2}, false), "English", 0,
+    {"NoEnglishPictures", Setup("Objects", {2}, false), "English", 0,
      "objectsArray: has no pictures for language 1 (1 entries); nothing is filled"},
-    {"AnEmptyPictureGroup", Spec("Objects", {0}), "Spanish", 0,
+    {"AnEmptyPictureGroup", Setup("Objects", {0}), "Spanish", 0,
      "objectsArray: language 0 group 0 of 1 is empty; nothing is filled"},
-    {"ABubbleIndexPastTheArray", Spec("Syllabes", {2}), "Spanish", 3,
+    {"ABubbleIndexPastTheArray", Setup("Syllabes", {2}), "Spanish", 3,
      "bubblesObjects: a fill needs a bubble at index 3 of the 3; nothing is filled"},
-    {"APictureIndexPastTheArray", Spec("Objects", {2}), "Spanish", -1,
+    {"APictureIndexPastTheArray", Setup("Objects", {2}), "Spanish", -1,
      "bubblesObjects: a fill needs a bubble at index -1 of the 3; nothing is filled"},
 };
 // clang-format on
 
 TEST_P(BrokenFill, DoesNothingAndSaysOnceWhatIsMissing) {
     const BrokenCase& c = GetParam();
-    BubbleSceneSpec spec = c.spec;
-    spec.language = c.language;
-    Load(spec);
+    BubbleSceneSetup setup = c.setup;
+    setup.language = c.language;
+    Load(setup);
     const int walk[] = {controller().syllabeIndex, controller().vowelIndex,
                         controller().letterIndex, controller().objectIndex};
     controller().UpdateObjects(c.bubbleIndex);

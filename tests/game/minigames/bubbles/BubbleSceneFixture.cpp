@@ -100,8 +100,8 @@ std::string Bubble(int i, bool played) {
 
 }  // namespace
 
-std::string BubbleScene(const BubbleSceneSpec& spec) {
-    const int places = spec.positions < 0 ? spec.bubbles : spec.positions;
+std::string BubbleScene(const BubbleSceneSetup& setup) {
+    const int places = setup.positions < 0 ? setup.bubbles : setup.positions;
     std::string placesJson, firsts, lasts;
     for (int i = 0; i < places; ++i) {
         placesJson += (i ? "," : "") + std::string(R"({ "name": "Start)") + S(i) +
@@ -111,18 +111,18 @@ std::string BubbleScene(const BubbleSceneSpec& spec) {
         lasts += (i ? ",\"#end" : "\"#end") + S(i) + "\"";
     }
     std::string bubbles, refs;
-    for (int i = 0; i < spec.bubbles; ++i) {
-        bubbles += (i ? "," : "") + Bubble(i, spec.played);
+    for (int i = 0; i < setup.bubbles; ++i) {
+        bubbles += (i ? "," : "") + Bubble(i, setup.played);
         refs += (i ? ",\"#b" : "\"#b") + S(i) + "\"";
     }
-    const bool pictures = std::string(spec.mode) == "Objects";
-    std::string content = pictures ? R"("objectsArray": [)" + Pictures("es", spec.spanishGroups)
-                                   : R"("syllableArray": [)" + Syllables("es", spec.spanishGroups);
-    if (spec.englishContent)
-        content += "," + (pictures ? Pictures("en", spec.englishGroups)
-                                   : Syllables("en", spec.englishGroups));
+    const bool pictures = std::string(setup.mode) == "Objects";
+    std::string content = pictures ? R"("objectsArray": [)" + Pictures("es", setup.spanishGroups)
+                                   : R"("syllableArray": [)" + Syllables("es", setup.spanishGroups);
+    if (setup.englishContent)
+        content += "," + (pictures ? Pictures("en", setup.englishGroups)
+                                   : Syllables("en", setup.englishGroups));
     content += "]";
-    return R"({ "objects": [ )" + GameObject(spec.language) + R"(,
+    return R"({ "objects": [ )" + GameObject(setup.language) + R"(,
       { "name": "Witness", "id": "witness", "components": [ { "type": "Test::Witness" } ] },
       { "name": "Places", "children": [ )" +
            placesJson + R"( ] },
@@ -130,11 +130,11 @@ std::string BubbleScene(const BubbleSceneSpec& spec) {
       { "name": "Bubbles", "id": "ctrl", "components": [
         { "type": "Quirlo::NewClass::BubbleMiniGame::BubbleController",
           "bubblesObjects": [ )" +
-           refs + R"( ], "gameMode": ")" + spec.mode + R"(", )" + content + R"(,
+           refs + R"( ], "gameMode": ")" + setup.mode + R"(", )" + content + R"(,
           "firstPositions": [ )" +
            firsts + R"( ], "lastPositions": [ )" + lasts + R"( ],
           "firstSize": "#small", "lastSize": "#big", "maxPointToWin": )" +
-           S(spec.maxPointToWin) + R"(,
+           S(setup.maxPointToWin) + R"(,
           "resetEvent": )" +
            NoteOn("reset") + R"(,
           "moveAstroToFirstPositionEvent": )" +

@@ -7,7 +7,7 @@ namespace test {
 
 // The data of a bubble fixture scene: the bubbles, their places, the content per language
 // (group sizes; texts read "es g1 i0", pictures "pictures/o<k>.png") and the threshold.
-struct BubbleSceneSpec {
+struct BubbleSceneSetup {
     int bubbles = 3;
     int positions = -1;  // start and end places; -1: one per bubble
     const char* mode = "Syllabes";
@@ -23,6 +23,6 @@ struct BubbleSceneSpec {
 
 // The scene: Game, Witness (id "witness"), places, the controller "Bubbles" (id "ctrl") with
 // its bubbles "B0".. (each with a "Label" and a "Picture"), and the listener (id "listener").
-std::string BubbleScene(const BubbleSceneSpec& spec);
+std::string BubbleScene(const BubbleSceneSetup& setup);
 
 }  // namespace test

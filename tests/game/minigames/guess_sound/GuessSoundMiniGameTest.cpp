@@ -39,9 +39,9 @@ class GuessSoundTest : public ::testing::Test {
 protected:
     GuessSoundTest() { RegisterMiniGamesTestTypes(); }
 
-    void Load(const GuessSoundSceneSpec& spec, std::uint64_t seed = 1) {
+    void Load(const GuessSoundSceneSetup& setup, std::uint64_t seed = 1) {
         engine::Random::SetSeed(seed);
-        t.LoadScene(GuessSoundScene(spec));
+        t.LoadScene(GuessSoundScene(setup));
     }
     Quiz& quiz() { return *t.Find("Quiz").GetComponent<Quiz>(); }
     Option& option(int i) { return *t.Find("Button" + std::to_string(i)).GetComponent<Option>(); }
@@ -91,9 +91,9 @@ class ManySeeds : public GuessSoundTest, public ::testing::WithParamInterface<co
 TEST_P(ManySeeds, EveryQuestionHidesOneObjectOnOneButtonAmongDifferentBlackSilhouettes) {
     std::set<int> guessed, answerButtons;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        GuessSoundSceneSpec spec;
-        spec.language = GetParam();
-        Load(spec, seed);
+        GuessSoundSceneSetup setup;
+        setup.language = GetParam();
+        Load(setup, seed);
         ASSERT_EQ(t.DiagnosticLines(), Lines{});
         guessed.insert(CheckQuestion(3));
         answerButtons.insert(quiz().answerItem);
@@ -115,9 +115,9 @@ class TitleThenSound : public GuessSoundTest, public ::testing::WithParamInterfa
 
 TEST_P(TitleThenSound, TheSoundToGuessStartsOnlyOnceTheTitleHasStopped) {
     const TitleCase& c = GetParam();
-    GuessSoundSceneSpec spec;
-    spec.language = c.language;
-    Load(spec);
+    GuessSoundSceneSetup setup;
+    setup.language = c.language;
+    Load(setup);
     ASSERT_TRUE(voice().IsPlaying());
     EXPECT_EQ(PathOf(voice().Clip().Get()), c.title);
     double titleStopped = -1, soundStarted = -1;
@@ -193,9 +193,9 @@ TEST_F(GuessSoundTest, AWinHidesOnlyTheWrongButtonsAndRaisesTheWinScreenASecondL
 }
 
 TEST_F(GuessSoundTest, WithoutATitleSourceTheSoundPlaysAtOnceAndOneDiagnosticSaysWhy) {
-    GuessSoundSceneSpec spec;
-    spec.voiceSource = false;
-    Load(spec);
+    GuessSoundSceneSetup setup;
+    setup.voiceSource = false;
+    Load(setup);
     EXPECT_TRUE(sound().IsPlaying());
     EXPECT_EQ(t.DiagnosticLines(),
               Lines{"Test.json: /Quiz: Quirlo::NewClass::GuessSoundMiniGame::GuessSoundMiniGame."
@@ -204,7 +204,7 @@ TEST_F(GuessSoundTest, WithoutATitleSourceTheSoundPlaysAtOnceAndOneDiagnosticSay
 
 struct BrokenCase {
     const char* name;
-    GuessSoundSceneSpec spec;
+    GuessSoundSceneSetup setup;
     const char* diagnostic;  // after "...GuessSoundMiniGame."
 };
 
@@ -212,16 +212,16 @@ void PrintTo(const BrokenCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-GuessSoundSceneSpec Broken(int buttons, int spanish, int english, int layouts = -1,
-                           bool englishList = true, int clips = 2) {
-    GuessSoundSceneSpec spec;
-    spec.buttons = buttons;
-    spec.spanishObjects = spanish;
-    spec.englishObjects = english;
-    spec.layouts = layouts;
-    spec.english = englishList;
-    spec.clipsPerButton = clips;
-    return spec;
+GuessSoundSceneSetup Broken(int buttons, int spanish, int english, int layouts = -1,
+                            bool englishList = true, int clips = 2) {
+    GuessSoundSceneSetup setup;
+    setup.buttons = buttons;
+    setup.spanishObjects = spanish;
+    setup.englishObjects = english;
+    setup.layouts = layouts;
+    setup.english = englishList;
+    setup.clipsPerButton = clips;
+    return setup;
 }
 
 class BrokenSetup : public GuessSoundTest, public ::testing::WithParamInterface<BrokenCase> {};
@@ -248,7 +248,7 @@ const BrokenCase kBroken[] = {
 
 TEST_P(BrokenSetup, AsksNoQuestionAndSaysOnceWhatIsMissing) {
     const BrokenCase& c = GetParam();
-    Load(c.spec);
+    Load(c.setup);
     t.Find("Quiz").SetActive(false);
     t.Find("Quiz").SetActive(true);
     EXPECT_EQ(t.DiagnosticLines(),
@@ -256,7 +256,7 @@ TEST_P(BrokenSetup, AsksNoQuestionAndSaysOnceWhatIsMissing) {
                                 "Quirlo::NewClass::GuessSoundMiniGame::GuessSoundMiniGame.") +
                     c.diagnostic});
     EXPECT_FALSE(voice().IsPlaying());
-    for (int i = 0; i < c.spec.buttons; ++i)
+    for (int i = 0; i < c.setup.buttons; ++i)
         EXPECT_EQ(picture(i).Sprite(), nullptr);
     t.Advance(3.0);
     EXPECT_FALSE(sound().IsPlaying());

@@ -45,8 +45,8 @@ std::string Button(int i, int clips) {
 
 }  // namespace
 
-std::string GuessSoundScene(const GuessSoundSceneSpec& spec) {
-    const int layouts = spec.layouts < 0 ? spec.spanishObjects : spec.layouts;
+std::string GuessSoundScene(const GuessSoundSceneSetup& setup) {
+    const int layouts = setup.layouts < 0 ? setup.spanishObjects : setup.layouts;
     std::string layoutObjects, layoutRefs;
     for (int k = 0; k < layouts; ++k) {
         layoutObjects += (k ? "," : "") + std::string(R"({ "name": "L)") + S(k) + R"(", "id": "l)" +
@@ -56,13 +56,13 @@ std::string GuessSoundScene(const GuessSoundSceneSpec& spec) {
         layoutRefs += (k ? ",\"#l" : "\"#l") + S(k) + "\"";
     }
     std::string buttons, buttonRefs;
-    for (int i = 0; i < spec.buttons; ++i) {
-        buttons += (i ? "," : "") + Button(i, spec.clipsPerButton);
+    for (int i = 0; i < setup.buttons; ++i) {
+        buttons += (i ? "," : "") + Button(i, setup.clipsPerButton);
         buttonRefs += (i ? ",\"#b" : "\"#b") + S(i) + "\"";
     }
-    std::string lists = Objects("es", spec.spanishObjects);
-    if (spec.english) lists += "," + Objects("en", spec.englishObjects);
-    return R"({ "objects": [ )" + GameObject(spec.language) + R"(,
+    std::string lists = Objects("es", setup.spanishObjects);
+    if (setup.english) lists += "," + Objects("en", setup.englishObjects);
+    return R"({ "objects": [ )" + GameObject(setup.language) + R"(,
       { "name": "Witness", "id": "witness", "components": [ { "type": "Test::Witness" } ] },
       { "name": "Layouts", "rect": { "size": [1000, 1000] }, "children": [ )" +
            layoutObjects + R"( ] },
@@ -73,7 +73,7 @@ std::string GuessSoundScene(const GuessSoundSceneSpec& spec) {
           "buttons": [ )" +
            buttonRefs + R"( ], "instrumentsArray": [ )" + lists + R"( ],
           )" +
-           (spec.voiceSource ? R"("voiceAudioSource": "#voice",)" : "") +
+           (setup.voiceSource ? R"("voiceAudioSource": "#voice",)" : "") +
            R"( "titleAudioClips": [ "voice/es/title.wav", "voice/en/title.wav" ],
           "correctOptionAudioSource": "#sound", "refTransforms": [ )" +
            layoutRefs + R"( ],

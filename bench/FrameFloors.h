@@ -1,0 +1,48 @@
+#pragma once
+
+// Frames of a world drawn headless at 1920x1080 with the software renderer, timed against their
+// floors in the same iteration: `plain`, the same draw list drawn whole with straightforward
+// SDL calls (every item blended and scaled as it comes, as a program without this drawer would
+// draw it), and `bandwidth`, copying as many pixels as the frame wrote.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Floors.h"
+
+namespace engine {
+class SdlVideo;
+class World;
+}  // namespace engine
+
+namespace bench {
+
+class FrameFloors {
+public:
+    // Offscreen images for `world`'s assets; gives `world` text measured as it is drawn.
+    explicit FrameFloors(engine::World& world);
+    ~FrameFloors();
+    bool Ok() const { return drawn && plain; }
+
+    // One frame: the world's step and its drawing, then the floors of the same frame.
+    void Frame();
+    // Counters per frame: the frame (`ms`, and `median_ms` of the frames), its drawing alone
+    // (`draw_ms`), the floors and the ratios of the frame to them (`x_plain`, `x_bandwidth`),
+    // the drawing's to the bandwidth floor (`draw_x_bandwidth`), the pixels written and the
+    // regions drawn.
+    void Report(benchmark::State& state) const;
+    engine::SdlVideo& Video() { return *drawn; }
+
+private:
+    engine::World& world;
+    std::unique_ptr<engine::SdlVideo> drawn, plain;
+    BandwidthFloor bandwidth;
+    Paired paired;
+    double drawing = 0, pixels = 0, regions = 0, copying = 0;
+    std::vector<double> frameTimes;
+};
+
+}  // namespace bench

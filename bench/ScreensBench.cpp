@@ -1,0 +1,72 @@
+// A headless frame of every shipped screen (the scene list, so a new screen is measured as soon
+// as it is listed): three seconds of play from half a second after it loads, with a drag across
+// the middle in the first second, each frame against its floors (bench/FrameFloors.h). One
+// iteration is one frame; a repetition plays the screen again from its start.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "bench/BenchTypes.h"
+#include "bench/FrameFloors.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+
+namespace bench {
+namespace {
+
+constexpr int kFrames = 180;
+
+std::vector<std::string> ListedScenes() {
+    std::ifstream in(std::filesystem::path(TUMBALO_ASSETS_DIR) / "scenes/index.json");
+    const auto index = nlohmann::json::parse(in, nullptr, false, true);
+    std::vector<std::string> names;
+    if (index.is_object() && index.contains("scenes"))
+        for (const auto& entry : index["scenes"])
+            if (entry.contains("name") && entry["name"].is_string())
+                names.push_back(entry["name"].get<std::string>());
+    return names;
+}
+
+void ScreenFrame(benchmark::State& state, const std::string& scene) {
+    RegisterBenchTypes();
+    engine::Random::SetSeed(7);
+    engine::World world;
+    world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
+    FrameFloors floors(world);
+    if (!floors.Ok()) return state.SkipWithError("no offscreen renderer");
+    world.Scenes().LoadSceneList();
+    if (!world.Scenes().LoadSceneImmediately(scene)) return state.SkipWithError("no such scene");
+    world.StepSeconds(0.5, 1.0f / 60.0f);
+    auto& input = world.GetService<engine::Input>();
+    int frame = 0;
+    for (auto _ : state) {
+        const engine::Vector2 hand{660.0f + 10.0f * static_cast<float>(frame), 500};
+        if (frame == 0) input.Press(hand);
+        if (frame > 0 && frame < 60) input.Move(hand);
+        if (frame == 60) input.Release(hand);
+        floors.Frame();
+        ++frame;
+    }
+    floors.Report(state);
+}
+
+const bool registered = [] {
+    for (const std::string& scene : ListedScenes())
+        benchmark::RegisterBenchmark(
+            ("BM_ScreenFrameSoftware1080p/" + scene).c_str(),
+            [scene](benchmark::State& state) { ScreenFrame(state, scene); })
+            ->Iterations(kFrames)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,126 @@
+#include "engine/platform/sdl/SdlMasks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/assets/Sprite.h"
+#include "engine/base/Text.h"
+#include "engine/platform/sdl/SdlTextures.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+// A point of a quad from its parameters (a, b in 0..1 from the bottom left corner).
+Vector2 At(const ScreenQuad& q, float a, float b) {
+    const Vector2 o = q.corners[0], u = q.corners[3] - q.corners[0],
+                  v = q.corners[1] - q.corners[0];
+    return o + u * a + v * b;
+}
+
+// Bilinear sample of an RGBA surface at texture coordinates (x right, y down, in pixels).
+std::array<float, 4> Sample(const SDL_Surface* s, float x, float y) {
+    x = std::clamp(x - 0.5f, 0.0f, static_cast<float>(s->w - 1));
+    y = std::clamp(y - 0.5f, 0.0f, static_cast<float>(s->h - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, s->w - 1), y1 = std::min(y0 + 1, s->h - 1);
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    auto px = [&](int px, int py) {
+        return static_cast<const Uint8*>(s->pixels) + py * s->pitch + px * 4;
+    };
+    std::array<float, 4> out{};
+    for (int c = 0; c < 4; ++c) {
+        const float top = px(x0, y0)[c] * (1 - fx) + px(x1, y0)[c] * fx;
+        const float bottom = px(x0, y1)[c] * (1 - fx) + px(x1, y1)[c] * fx;
+        out[static_cast<std::size_t>(c)] = top * (1 - fy) + bottom * fy;
+    }
+    return out;
+}
+
+}  // namespace
+
+// The work is done in the picture's own pixels, so several masks make a union and an inverted
+// mask cuts holes.
+const SdlTexture* MaskedPicture(SdlTextures& textures, const DrawQuad& quad) {
+    const std::string picturePath = quad.sprite ? quad.sprite->Path() : quad.texturePath;
+    SDL_Surface* picture = picturePath.empty() ? nullptr : textures.Surface(picturePath);
+    if (!picture) return nullptr;
+
+    struct Placed {
+        SDL_Surface* shape;
+        Vector2 origin, axisA, axisB;  // picture parameters (s, t) -> mask parameters (a, b)
+    };
+    std::vector<Placed> masks;
+    std::string key = Str("mask|", picturePath, '|', quad.invertMasks);
+    auto r = [](float v) { return std::lround(v * 10000.0f); };
+    for (const DrawMask& mask : quad.masks) {
+        SDL_Surface* shape = mask.sprite ? textures.Surface(mask.sprite->Path()) : nullptr;
+        if (!shape) continue;
+        const Vector2 m0 = mask.quad.corners[0];
+        const Vector2 mu = mask.quad.corners[3] - m0, mv = mask.quad.corners[1] - m0;
+        const float det = mu.x * mv.y - mu.y * mv.x;
+        if (std::fabs(det) < 1e-6f) continue;
+        auto toMask = [&](Vector2 p) {
+            const Vector2 d = p - m0;
+            return Vector2{(d.x * mv.y - d.y * mv.x) / det, (mu.x * d.y - mu.y * d.x) / det};
+        };
+        Placed placed{shape, toMask(At(quad.quad, 0, 0)), {}, {}};
+        placed.axisA = toMask(At(quad.quad, 1, 0)) - placed.origin;
+        placed.axisB = toMask(At(quad.quad, 0, 1)) - placed.origin;
+        key += Str('|', mask.sprite->Path(), ':', r(placed.origin.x), ',', r(placed.origin.y), ',',
+                   r(placed.axisA.x), ',', r(placed.axisA.y), ',', r(placed.axisB.x), ',',
+                   r(placed.axisB.y));
+        masks.push_back(placed);
+    }
+    key += Str('|', r(quad.uv.x), ',', r(quad.uv.y), ',', r(quad.uv.width), ',', r(quad.uv.height));
+
+    // The part of the picture the quad shows, in picture pixels.
+    const int x0 = std::clamp(static_cast<int>(std::floor(quad.uv.x * picture->w)), 0, picture->w);
+    const int x1 = std::clamp(static_cast<int>(std::ceil((quad.uv.x + quad.uv.width) * picture->w)),
+                              0, picture->w);
+    const int y0 = std::clamp(
+        static_cast<int>(std::floor((1 - quad.uv.y - quad.uv.height) * picture->h)), 0, picture->h);
+    const int y1 =
+        std::clamp(static_cast<int>(std::ceil((1 - quad.uv.y) * picture->h)), 0, picture->h);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+
+    const SdlTexture* derived = textures.Derived(key);
+    if (!derived) {
+        const int w = x1 - x0, h = y1 - y0;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y) {
+            const auto* p = static_cast<const Uint8*>(picture->pixels) + (y0 + y) * picture->pitch;
+            auto* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+            // Picture parameters of this row (t up from the quad's bottom edge).
+            const float t = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+            for (int x = 0; x < w; ++x) {
+                const float s = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+                float inside = 0.0f;
+                for (const Placed& m : masks) {
+                    const Vector2 ab = m.origin + m.axisA * s + m.axisB * t;
+                    if (ab.x < 0 || ab.x > 1 || ab.y < 0 || ab.y > 1) continue;
+                    const auto c = Sample(m.shape, ab.x * static_cast<float>(m.shape->w),
+                                          (1.0f - ab.y) * static_cast<float>(m.shape->h));
+                    inside = std::max(inside, c[3] / 255.0f);
+                }
+                if (quad.invertMasks) inside = 1.0f - inside;
+                const Uint8* src = p + (x0 + x) * 4;
+                Uint8* dst = o + x * 4;
+                dst[0] = src[0];
+                dst[1] = src[1];
+                dst[2] = src[2];
+                dst[3] = static_cast<Uint8>(src[3] * inside + 0.5f);
+            }
+        }
+        derived = textures.StoreDerived(key, out);
+        SDL_FreeSurface(out);
+    }
+    return derived;
+}
+
+}  // namespace engine

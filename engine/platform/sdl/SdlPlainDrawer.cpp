@@ -1,0 +1,186 @@
+#include "engine/platform/sdl/SdlPlainDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/assets/Sprite.h"
+#include "engine/platform/sdl/SdlMasks.h"
+#include "engine/platform/sdl/SdlQuads.h"
+#include "engine/render/TextPlacement.h"
+
+namespace engine {
+namespace {
+
+// Draws a texture region onto a quad, as a copy where the quad is a rectangle (ShapeOf).
+void DrawPiece(SDL_Renderer* renderer, SDL_Texture* texture, const Vector2 c[4], SDL_FRect source,
+               SDL_Color color, float screenHeight) {
+    const std::optional<QuadShape> shape = ShapeOf(c);
+    if (!shape) return;
+    if (shape->rectangle) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect src = SourcePixels(source.x, source.y, source.w, source.h);
+        if (shape->Upright()) {
+            const SDL_FRect target{c[1].x, screenHeight - c[1].y, shape->width, shape->height};
+            SDL_RenderCopyF(renderer, texture, &src, &target);
+        } else {
+            const Vector2 centre = (c[0] + c[2]) * 0.5f;
+            const SDL_FRect target{centre.x - shape->width * 0.5f,
+                                   screenHeight - centre.y - shape->height * 0.5f, shape->width,
+                                   shape->height};
+            SDL_RenderCopyExF(renderer, texture, &src, &target, shape->angle, nullptr,
+                              shape->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    float tu[4], tv[4];
+    InsetTexCoords(source.x, source.y, source.w, source.h, static_cast<float>(w),
+                   static_cast<float>(h), tu, tv);
+    SDL_Vertex vertices[4];
+    for (int k = 0; k < 4; ++k) {
+        vertices[k].position = {c[k].x, screenHeight - c[k].y};
+        vertices[k].color = color;
+        vertices[k].tex_coord = {tu[k], tv[k]};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+}
+
+}  // namespace
+
+SdlPlainDrawer::SdlPlainDrawer(SDL_Renderer* renderer, const AssetStore& assets, int screenWidth,
+                               int screenHeight)
+    : renderer(renderer),
+      width(screenWidth),
+      height(screenHeight),
+      textures(renderer, assets),
+      text(renderer, assets) {}
+
+void SdlPlainDrawer::Draw(const DrawList& list) {
+    // Black bars around the letterboxed screen, the clear colour on the screen itself.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect screen{0, 0, width, height};
+    SDL_RenderFillRect(renderer, &screen);
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Text)
+            DrawTextItem(item.text);
+        else if (!item.quad.masks.empty() || item.quad.invertMasks)
+            DrawMasked(item.quad);
+        else
+            DrawQuad(item.quad);
+    }
+    textures.Sweep();
+    text.Sweep();
+}
+
+void SdlPlainDrawer::DrawQuad(const engine::DrawQuad& quad) {
+    const bool textured = quad.sprite || !quad.texturePath.empty();
+    SDL_Texture* texture = quad.sprite ? textures.Texture(quad.sprite->Path())
+                           : textured  ? textures.Texture(quad.texturePath)
+                                       : nullptr;
+    if (textured && !texture) return;
+    const SDL_Color color = ToSdl(quad.color);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer, ToSdl(quad.blend));
+        SDL_Vertex vertices[4];
+        for (int k = 0; k < 4; ++k) {
+            vertices[k].position = {quad.quad.corners[k].x,
+                                    static_cast<float>(height) - quad.quad.corners[k].y};
+            vertices[k].color = color;
+            vertices[k].tex_coord = {0, 0};
+        }
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, nullptr, vertices, 4, kIndices, 6);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, ToSdl(quad.blend));
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Only the part of the picture that shows is drawn (a region of a drawing is a small shape
+    // on a large transparent canvas).
+    const PixelBounds opaque =
+        quad.sprite ? textures.OpaqueBounds(quad.sprite->Path()) : PixelBounds{0, 0, tw, th};
+
+    // A picture rectangle that runs past the picture's edge (a scrolling background) repeats:
+    // split it where the picture wraps, so every piece shows one region of the picture.
+    const float u0 = quad.uv.x, v0 = quad.uv.y, uw = quad.uv.width, vh = quad.uv.height;
+    if (uw <= 0 || vh <= 0) return;
+    std::vector<float> us{0.0f, 1.0f}, vs{0.0f, 1.0f};
+    for (float k = std::floor(u0) + 1; k < u0 + uw - 1e-6f; k += 1)
+        us.push_back((k - u0) / uw);
+    for (float k = std::floor(v0) + 1; k < v0 + vh - 1e-6f; k += 1)
+        vs.push_back((k - v0) / vh);
+    std::sort(us.begin(), us.end());
+    std::sort(vs.begin(), vs.end());
+    for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
+            const float a0 = us[i], a1 = us[i + 1], b0 = vs[j], b1 = vs[j + 1];
+            // This piece's part of the picture, folded into 0..1.
+            const float mu = u0 + uw * (a0 + a1) * 0.5f, mv = v0 + vh * (b0 + b1) * 0.5f;
+            const float pu0 = u0 + uw * a0 - std::floor(mu), pu1 = u0 + uw * a1 - std::floor(mu);
+            const float pv0 = v0 + vh * b0 - std::floor(mv), pv1 = v0 + vh * b1 - std::floor(mv);
+            const SDL_FRect source{
+                pu0 * static_cast<float>(tw), (1.0f - pv1) * static_cast<float>(th),
+                (pu1 - pu0) * static_cast<float>(tw), (pv1 - pv0) * static_cast<float>(th)};
+            // The piece cut down to the picture's opaque part, its corners moved alike.
+            const float ox0 = std::max(source.x, static_cast<float>(opaque.x));
+            const float ox1 =
+                std::min(source.x + source.w, static_cast<float>(opaque.x + opaque.w));
+            const float oy0 = std::max(source.y, static_cast<float>(opaque.y));
+            const float oy1 =
+                std::min(source.y + source.h, static_cast<float>(opaque.y + opaque.h));
+            if (ox1 <= ox0 || oy1 <= oy0) continue;
+            const float ca0 = a0 + (ox0 - source.x) / source.w * (a1 - a0);
+            const float ca1 = a0 + (ox1 - source.x) / source.w * (a1 - a0);
+            const float cb1 = b1 - (oy0 - source.y) / source.h * (b1 - b0);
+            const float cb0 = b1 - (oy1 - source.y) / source.h * (b1 - b0);
+            const Vector2 corners[4] = {
+                QuadPoint(quad.quad, ca0, cb0), QuadPoint(quad.quad, ca0, cb1),
+                QuadPoint(quad.quad, ca1, cb1), QuadPoint(quad.quad, ca1, cb0)};
+            DrawPiece(renderer, texture, corners, {ox0, oy0, ox1 - ox0, oy1 - oy0}, color,
+                      static_cast<float>(height));
+        }
+    }
+}
+
+void SdlPlainDrawer::DrawMasked(const engine::DrawQuad& quad) {
+    const SdlTexture* masked = MaskedPicture(textures, quad);
+    if (!masked) return;
+    // Only what the masks let through is drawn: a piece is a small part of its picture.
+    const PixelBounds& opaque = masked->visible;
+    if (opaque.w <= 0 || opaque.h <= 0) return;
+    SDL_SetTextureBlendMode(masked->texture, ToSdl(quad.blend));
+    const float w = static_cast<float>(masked->width), h = static_cast<float>(masked->height);
+    const float a0 = static_cast<float>(opaque.x) / w,
+                a1 = static_cast<float>(opaque.x + opaque.w) / w;
+    const float b0 = 1.0f - static_cast<float>(opaque.y + opaque.h) / h;
+    const float b1 = 1.0f - static_cast<float>(opaque.y) / h;
+    const Vector2 corners[4] = {QuadPoint(quad.quad, a0, b0), QuadPoint(quad.quad, a0, b1),
+                                QuadPoint(quad.quad, a1, b1), QuadPoint(quad.quad, a1, b0)};
+    const SDL_FRect source{static_cast<float>(opaque.x), static_cast<float>(opaque.y),
+                           static_cast<float>(opaque.w), static_cast<float>(opaque.h)};
+    DrawPiece(renderer, masked->texture, corners, source, ToSdl(quad.color),
+              static_cast<float>(height));
+}
+
+void SdlPlainDrawer::DrawTextItem(const DrawText& item) {
+    const SdlTexture& block = text.Render(item, TextWrapWidth(item));
+    if (!block.texture) return;
+    const float w = static_cast<float>(block.width), h = static_cast<float>(block.height);
+    const ScreenQuad placed = PlaceTextBlock(item, w, h);
+    DrawPiece(renderer, block.texture, placed.corners, {0, 0, w, h}, SDL_Color{255, 255, 255, 255},
+              static_cast<float>(height));
+}
+
+}  // namespace engine
