@@ -79,7 +79,7 @@ function desktopFirstFrames() {
 // The desktop's bubble frames, from its benchmarks: each repetition's mean time per frame.
 function desktopFrames() {
   if (!fs.existsSync(benchExe)) return null;
-  const run = spawnSync(benchExe, ['--benchmark_filter=^BM_Bubbles(Step|FrameSoftware1080p)$',
+  const run = spawnSync(benchExe, ['--benchmark_filter=^BM_Bubbles(Step|FrameSoftware1080p)(/|$)',
                                    `--benchmark_repetitions=${runs}`, '--benchmark_format=json'],
                         {encoding: 'utf8', maxBuffer: 1 << 26});
   if (run.status !== 0) return null;
@@ -87,7 +87,7 @@ function desktopFrames() {
   for (const b of JSON.parse(run.stdout).benchmarks) {
     if (b.run_type !== 'iteration') continue;
     const ms = b.real_time * {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[b.time_unit];
-    (out[b.run_name] ??= []).push(ms);
+    (out[b.run_name.split('/')[0]] ??= []).push(ms);  // without its settings
   }
   return out;
 }
