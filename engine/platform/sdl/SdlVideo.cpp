@@ -75,6 +75,9 @@ bool SdlVideo::Open() {
             Log::Error(Str("no offscreen image: ", SDL_GetError()));
             return false;
         }
+        // The hint is process-wide: a window opened earlier in this process set it to linear,
+        // and headless pictures are scaled nearest.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         if (options.renderer.empty() || options.renderer == "software")
             renderer = SDL_CreateSoftwareRenderer(offscreen);
         else if (!OpenHiddenRenderer())
