@@ -10,34 +10,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlTextMetrics.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiService.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TestWorld.h"
 
 namespace test {
 namespace {
-
-std::vector<std::string> ListedScenes() {
-    std::ifstream in(std::filesystem::path(TUMBALO_ASSETS_DIR) / "scenes/index.json");
-    const auto index = nlohmann::json::parse(in, nullptr, false, true);
-    std::vector<std::string> names;
-    if (index.is_object() && index.contains("scenes"))
-        for (const auto& entry : index["scenes"])
-            if (entry.contains("name") && entry["name"].is_string())
-                names.push_back(entry["name"].get<std::string>());
-    return names;
-}
 
 // Where two images differ.
 struct Difference {
