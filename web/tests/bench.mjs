@@ -44,7 +44,8 @@ const size = (what, files) => {
 console.log('Download');
 size('  page, code', ['index.html', 'page.js', 'tumbalo.js', 'tumbalo.wasm', 'sw.js',
                       'manifest.webmanifest'].map((f) => path.join(site, f)));
-size('  page, pack', ['tumbalo.data', 'tumbalo-data.js'].map((f) => path.join(site, f)));
+size('  page, pack and hand-edited assets',
+     ['tumbalo.pack', 'tumbalo-assets.data', 'tumbalo-assets.js'].map((f) => path.join(site, f)));
 size('  desktop, executable', [exe]);
 {
   // As shipped: without its symbols and debug lines.

@@ -111,6 +111,27 @@ test('a still screen looks as the desktop draws it', {skip}, async () => {
   assert.equal(difference.size, '1920x1080');
   assert.ok(difference.blocks < 0.01, JSON.stringify(difference));
   assert.ok(difference.mean < 1.5, JSON.stringify(difference));
+  // Its words in the pack's own face, which the program handed to the page.
+  const faces = await page.evaluate(
+      () => [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family));
+  assert.ok(faces.includes('tumbalo-fonts-Andika-Regular-ttf'), JSON.stringify(faces));
+  await context.close();
+});
+
+// The pack is one download: one that does not come is named, and the game still starts on the
+// hand-edited assets.
+test('a page whose pack did not come says so and starts without it', {skip}, async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540},
+                                            serviceWorkers: 'block'});
+  const page = await context.newPage();
+  await page.route('**/tumbalo.pack', (route) => route.fulfill({status: 404, body: 'not found'}));
+  const game = tracePage(page);
+  await page.goto(server.url + 'index.html?fullscreen=0');
+  await game.waitFor((l) => l.event === 'first_frame');
+  const said = game.said().filter((l) => l.includes('tumbalo.pack'));
+  assert.deepEqual(said, ['warning: tumbalo.pack: cannot read the pack: it did not download: ' +
+                          'the server answered 404'], game.said().join('\n'));
+  assert.deepEqual(game.errors(), []);
   await context.close();
 });
 

@@ -2,6 +2,7 @@
 // Audio, leaving for an address), called from engine/platform/web. Strings arrive as UTF-8
 // pointers; textures are the WebGL ones of emscripten's GL layer, by their number.
 //
+//   Assets  tumbalo_pack_take (the page's download), tumbalo_font_add, tumbalo_fonts_ready
 //   Text    tumbalo_text_width, tumbalo_font_extent, tumbalo_text_begin/draw/upload
 //   Sound   tumbalo_audio_open (the output; the program's mixer fills it through
 //           tumbalo_audio_pull)
@@ -12,7 +13,8 @@ var TumbaloBridge = {
   $TB: {
     canvas: null,  // the canvas text is laid out on, grown as needed
     context: null,
-    families: {},  // font file -> CSS family name, registered on first use
+    families: {},  // font asset path -> CSS family name
+    fontLoads: [], // the faces' loads, each settled whether or not the face is usable
     audio: null,   // the AudioContext
     output: null,  // the node the program's mixed stream plays through
 
@@ -25,29 +27,50 @@ var TumbaloBridge = {
       return TB.context;
     },
 
-    // A font file of the virtual file system as a family of the page. The page registers the
-    // shipped fonts before the game starts (so they are ready when first measured); one it did
-    // not know is registered here, and the browser's own sans-serif stands in until it loads.
-    Family: function(file) {
-      var family = TB.families[file] || (Module['fontFamilies'] || {})[file];
-      if (family) return family;
-      family = 'tumbalo-font-' + Object.keys(TB.families).length;
-      TB.families[file] = family;
-      try {
-        var face = new FontFace(family, FS.readFile(file));
-        face.load().then(function() { document.fonts.add(face); }, function(e) {
-          err('cannot use the font ' + file + ': ' + e);
-        });
-        document.fonts.add(face);
-      } catch (e) {
-        err('cannot read the font ' + file + ': ' + e);
-      }
-      return family;
-    },
-
+    // A font the program did not hand over (or none) is the browser's sans-serif.
     Font: function(file, pixels) {
-      return pixels + 'px "' + TB.Family(UTF8ToString(file)) + '", sans-serif';
+      var family = TB.families[UTF8ToString(file)];
+      return pixels + 'px ' + (family ? '"' + family + '", ' : '') + 'sans-serif';
     },
+  },
+
+  tumbalo_pack_take__deps: ['malloc'],
+  tumbalo_pack_take: function(data, why, whySize) {
+    var bytes = Module['pack'];
+    Module['pack'] = null;  // the program's copy is the one kept
+    if (!bytes) {
+      stringToUTF8(Module['packError'] || 'the page did not download it', why, whySize);
+      return -1;
+    }
+    var at = _malloc(Math.max(bytes.length, 1));
+    if (!at) {
+      stringToUTF8('no memory for its ' + bytes.length + ' bytes', why, whySize);
+      return -1;
+    }
+    HEAPU8.set(bytes, at);
+    HEAP32[data >> 2] = at;
+    return bytes.length;
+  },
+
+  tumbalo_font_add: function(path, data, size) {
+    var name = UTF8ToString(path);
+    if (TB.families[name]) return;
+    var family = TB.families[name] = 'tumbalo-' + name.replace(/\W/g, '-');
+    try {
+      var face = new FontFace(family, HEAPU8.slice(data, data + size));
+      document.fonts.add(face);
+      TB.fontLoads.push(face.load().catch(function(e) {
+        err('cannot use the font ' + name + ': ' + e);
+      }));
+    } catch (e) {
+      err('cannot use the font ' + name + ': ' + e);
+    }
+  },
+
+  tumbalo_fonts_ready: function(ready) {
+    Promise.all(TB.fontLoads).then(function() {
+      {{{ makeDynCall('v', 'ready') }}}();
+    });
   },
 
   tumbalo_text_width: function(file, pixels, text) {
@@ -169,6 +192,5 @@ var TumbaloBridge = {
   },
 };
 
-TumbaloBridge.$TB__deps = ['$FS'];
 autoAddDeps(TumbaloBridge, '$TB');
 mergeInto(LibraryManager.library, TumbaloBridge);
