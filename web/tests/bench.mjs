@@ -4,6 +4,8 @@
 //     worker) and warm (reloaded, from the service worker); the desktop's exec to its first
 //     frame (headless, drawn in software, its files in the system's cache);
 //   - the download, gzipped: the page's code and its pack; the desktop's executable and pack;
+//   - the sound through a stall of the page's thread: the frames the output had to play as
+//     silence while the page's thread was busy for 100 ms (none kept by a page without them);
 //   - the time per frame on the busiest screen (the bubbles, ten seconds in): the program's own
 //     time per frame in the page (its step and its WebGL calls) and between animation frames;
 //     the desktop's step, and its step with the software renderer at 1920x1080 (benchmarks).
@@ -128,6 +130,24 @@ for (let i = 0; i < runs; ++i) warm.push(await firstFrame(page));
 console.log(`  page, warm (from the service worker): ${minMedian(warm)}`);
 const desktop = desktopFirstFrames();
 console.log(desktop ? `  desktop, headless: ${minMedian(desktop, 1)}` : '  desktop: not built');
+
+// The page's thread busy for 100 ms while the intro speaks, then a second to catch up.
+const missed = [];
+for (let i = 0; i < runs; ++i) {
+  const lost = await page.evaluate(async () => {
+    if (!window.tumbalo.audioMissed) return null;
+    const before = window.tumbalo.audioMissed();
+    for (const until = performance.now() + 100; performance.now() < until;) {}
+    await new Promise((done) => setTimeout(done, 1000));
+    return window.tumbalo.audioMissed() - before;
+  });
+  if (lost === null) break;
+  missed.push(lost);
+}
+console.log('Sound through a stall of 100 ms');
+console.log(missed.length ? `  page, frames played as silence: ${Math.min(...missed)} / ${median(missed)} ` +
+                            `(min / median, ${missed.length} runs; the output's reserve is 0.15 s)`
+                          : '  page: not counted (its output plays on the page\'s thread)');
 await context.close();
 
 // One page load of the bubbles: 300 frames from ten seconds in.

@@ -57,6 +57,7 @@ test('a child taps from the start through the main menu into a practice question
   await game.waitFor((l) => l.event === 'clip_started' && l.clip === 'voice/es/title/mainMenu.ogg');
   // The touch woke the sound: the engine's mixed stream reaches the page's output.
   await page.waitForFunction(() => window.tumbalo.audioPeak() > 0.01, null, {timeout: 5000});
+  assert.equal(await page.evaluate(() => window.tumbalo.audioOutput()), 'worklet');
   await tap(960, 570);  // practise
   await game.waitFor((l) => l.event === 'clip_started' &&
                             l.clip === 'voice/es/title/practiceMenu.ogg');
@@ -80,6 +81,21 @@ test('a child taps from the start through the main menu into a practice question
   assert.equal(lines.filter((l) => l.event === 'first_frame').length, 1);
   assert.ok(word.time > question.time);
   assert.deepEqual(lines.filter((l) => l.event === 'log' && l.level !== 'debug'), []);
+  await context.close();
+});
+
+// A browser without audio worklets plays the sound from the page's thread.
+test('without an audio worklet the sound still reaches the output', {skip}, async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540}});
+  await context.addInitScript(() => {
+    Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', {get: () => undefined});
+  });
+  const page = await context.newPage();
+  const game = tracePage(page);
+  await page.goto(server.url + 'index.html?lang=es&seed=4&fullscreen=0');
+  await game.waitFor((l) => l.event === 'clip_started' && l.clip === 'voice/es/title/hello.ogg');
+  await page.waitForFunction(() => window.tumbalo.audioPeak() > 0.01, null, {timeout: 5000});
+  assert.equal(await page.evaluate(() => window.tumbalo.audioOutput()), 'script');
   await context.close();
 });
 

@@ -4,8 +4,8 @@
 //
 //   Assets  tumbalo_pack_take (the page's download), tumbalo_font_add, tumbalo_fonts_ready
 //   Text    tumbalo_text_width, tumbalo_font_extent, tumbalo_text_begin/draw/upload
-//   Sound   tumbalo_audio_open (the output; the program's mixer fills it through
-//           tumbalo_audio_pull)
+//   Sound   tumbalo_audio_open (the output: an audio worklet, or a script node without one;
+//           the program's mixer fills it through tumbalo_audio_pull)
 //   Page    tumbalo_open_url, tumbalo_page_frame, tumbalo_page_ended, tumbalo_canvas_css_size,
 //           tumbalo_device_pixel_ratio
 
@@ -28,6 +28,115 @@ var TumbaloBridge = {
     },
 
     // A font the program did not hand over (or none) is the browser's sans-serif.
+    // `frames` frames of the program's mixed stream (left, right interleaved), in a copy of
+    // their own; silence when there is no mixer.
+    Pull: function(frames) {
+      var at = _tumbalo_audio_pull(frames) >> 2;
+      // Read after the pull: growing the memory replaces the views.
+      return at ? HEAPF32.slice(at, at + 2 * frames) : new Float32Array(2 * frames);
+    },
+
+    // The output on the audio thread: a worklet plays frames the program mixed ahead, asking for
+    // more while most of a reserve of kLead seconds is still queued, so a stall of the page's
+    // thread shorter than that loses no sound. Frames it had to play as silence (the page did not
+    // answer in time) are mixed and dropped when it next answers, so what sounds keeps to the
+    // audio service's clock.
+    kLead: 0.15,
+    OutputProcessor: function() {
+      class TumbaloOutput extends AudioWorkletProcessor {
+        constructor(options) {
+          super();
+          this.lead = options.processorOptions.lead;  // frames
+          this.chunks = [];
+          this.at = 0;        // frames of the first chunk already played
+          this.queued = 0;    // frames in the chunks, not yet played
+          this.missed = 0;    // frames played as silence since the last ask
+          this.peak = 0;      // the loudest sample since the last ask
+          this.asking = false;
+          this.port.onmessage = (event) => {
+            this.chunks.push(event.data);
+            this.queued += event.data.length / 2;
+            this.asking = false;
+          };
+        }
+        process(inputs, outputs) {
+          const left = outputs[0][0], right = outputs[0][1];
+          for (let i = 0; i < left.length; ++i) {
+            const chunk = this.chunks[0];
+            if (!chunk) {
+              left[i] = right[i] = 0;
+              ++this.missed;
+              continue;
+            }
+            const l = left[i] = chunk[2 * this.at], r = right[i] = chunk[2 * this.at + 1];
+            this.peak = Math.max(this.peak, Math.abs(l), Math.abs(r));
+            --this.queued;
+            if (2 * ++this.at >= chunk.length) {
+              this.chunks.shift();
+              this.at = 0;
+            }
+          }
+          // Asked for a quarter of the reserve at a time: a few asks a second, each a small mix.
+          if (!this.asking && this.queued < this.lead * 0.75) {
+            this.asking = true;
+            this.port.postMessage({frames: this.lead - this.queued, missed: this.missed,
+                                   peak: this.peak});
+            this.missed = 0;
+            this.peak = 0;
+          }
+          return true;
+        }
+      }
+      registerProcessor('tumbalo-output', TumbaloOutput);
+    },
+
+    OpenWorklet: function() {
+      var source = '(' + TB.OutputProcessor.toString() + ')();';
+      var module = URL.createObjectURL(new Blob([source], {type: 'text/javascript'}));
+      TB.audio.audioWorklet.addModule(module).then(function() {
+        URL.revokeObjectURL(module);
+        var node = TB.output = new AudioWorkletNode(TB.audio, 'tumbalo-output', {
+          numberOfInputs: 0,
+          numberOfOutputs: 1,
+          outputChannelCount: [2],
+          processorOptions: {lead: Math.ceil(TB.kLead * TB.audio.sampleRate)},
+        });
+        node.port.onmessage = function(event) {
+          var ask = event.data;
+          if (ask.missed > 0) TB.Pull(ask.missed);
+          var chunk = TB.Pull(ask.frames);
+          node.port.postMessage(chunk, [chunk.buffer]);
+          // The loudest sample the output played lately, and the frames it lacked, for the
+          // page's tests.
+          Module['audioPeak'] = ask.peak;
+          Module['audioMissed'] = (Module['audioMissed'] || 0) + ask.missed;
+        };
+        node.connect(TB.audio.destination);
+        Module['audioOutput'] = 'worklet';
+      }, function(e) {
+        URL.revokeObjectURL(module);
+        err('no audio worklet (' + e + "): the sound plays from the page's thread");
+        TB.OpenScriptNode();
+      });
+    },
+
+    // Where there is no worklet: a script node whose callback, on the page's thread, pulls
+    // each block as the device wants it.
+    OpenScriptNode: function() {
+      TB.output = TB.audio.createScriptProcessor(2048, 0, 2);
+      TB.output.onaudioprocess = function(event) {
+        var out = event.outputBuffer, left = out.getChannelData(0), right = out.getChannelData(1);
+        var mixed = TB.Pull(out.length), peak = 0;
+        for (var i = 0; i < out.length; ++i) {
+          var l = left[i] = mixed[2 * i], r = right[i] = mixed[2 * i + 1];
+          peak = Math.max(peak, Math.abs(l), Math.abs(r));
+        }
+        Module['audioPeak'] = peak;
+      };
+      TB.output.connect(TB.audio.destination);
+      Module['audioOutput'] = 'script';
+    },
+
     Font: function(file, pixels) {
       var family = TB.families[UTF8ToString(file)];
       return pixels + 'px ' + (family ? '"' + family + '", ' : '') + 'sans-serif';
@@ -119,9 +228,8 @@ var TumbaloBridge = {
                   new Uint8Array(pixels.data.buffer));
   },
 
-  // The page's sound output at the device's rate (0 when the browser has none). Its callback
-  // pulls that many frames of the program's mixed stream each time the device wants more; a
-  // page may only sound after a touch, so the first one wakes the context.
+  // The page's sound output at the device's rate (0 when the browser has none), fed from the
+  // program's mixed stream; a page may only sound after a touch, so the first one wakes it.
   tumbalo_audio_open: function() {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -131,26 +239,11 @@ var TumbaloBridge = {
       err('no sound: ' + e);
       return 0;
     }
-    var frames = 2048;
-    TB.output = TB.audio.createScriptProcessor(frames, 0, 2);
-    TB.output.onaudioprocess = function(event) {
-      var out = event.outputBuffer, left = out.getChannelData(0), right = out.getChannelData(1);
-      var at = _tumbalo_audio_pull(out.length) >> 2;
-      if (!at) {
-        left.fill(0);
-        right.fill(0);
-        return;
-      }
-      // Read after the pull: growing the memory replaces the views.
-      var mixed = HEAPF32, peak = 0;
-      for (var i = 0; i < out.length; ++i) {
-        var l = left[i] = mixed[at + 2 * i], r = right[i] = mixed[at + 2 * i + 1];
-        peak = Math.max(peak, Math.abs(l), Math.abs(r));
-      }
-      // The loudest sample of the last block, for the page's tests.
-      Module['audioPeak'] = peak;
-    };
-    TB.output.connect(TB.audio.destination);
+    if (TB.audio.audioWorklet && typeof AudioWorkletNode != 'undefined') {
+      TB.OpenWorklet();
+    } else {
+      TB.OpenScriptNode();
+    }
     var wake = function() {
       if (TB.audio.state != 'running') TB.audio.resume();
     };
