@@ -131,23 +131,30 @@ console.log(`  page, warm (from the service worker): ${minMedian(warm)}`);
 const desktop = desktopFirstFrames();
 console.log(desktop ? `  desktop, headless: ${minMedian(desktop, 1)}` : '  desktop: not built');
 
-// The page's thread busy for 100 ms while the intro speaks, then a second to catch up.
-const missed = [];
+// The page's thread busy for 100 ms (or not at all, to show what the machine loses anyway),
+// then a second to catch up.
+const lostTo = async (stall) => page.evaluate(async (stall) => {
+  if (!window.tumbalo.audioMissed) return null;
+  const before = window.tumbalo.audioMissed();
+  for (const until = performance.now() + stall; performance.now() < until;) {}
+  await new Promise((done) => setTimeout(done, 1000));
+  return window.tumbalo.audioMissed() - before;
+}, stall);
+const missed = {0: [], 100: []};
 for (let i = 0; i < runs; ++i) {
-  const lost = await page.evaluate(async () => {
-    if (!window.tumbalo.audioMissed) return null;
-    const before = window.tumbalo.audioMissed();
-    for (const until = performance.now() + 100; performance.now() < until;) {}
-    await new Promise((done) => setTimeout(done, 1000));
-    return window.tumbalo.audioMissed() - before;
-  });
-  if (lost === null) break;
-  missed.push(lost);
+  for (const stall of [0, 100]) {
+    const lost = await lostTo(stall);
+    if (lost !== null) missed[stall].push(lost);
+  }
 }
-console.log('Sound through a stall of 100 ms');
-console.log(missed.length ? `  page, frames played as silence: ${Math.min(...missed)} / ${median(missed)} ` +
-                            `(min / median, ${missed.length} runs; the output's reserve is 0.15 s)`
-                          : '  page: not counted (its output plays on the page\'s thread)');
+console.log('Sound through a stall of the page\'s thread (frames played as silence in 1.1 s)');
+if (missed[100].length) {
+  for (const stall of [0, 100])
+    console.log(`  page, ${stall ? 'a stall of 100 ms' : 'no stall'}: ${Math.min(...missed[stall])} / ` +
+                `${median(missed[stall])} (min / median, ${runs} runs; the reserve is 0.15 s)`);
+} else {
+  console.log('  page: not counted (its output plays on the page\'s thread)');
+}
 await context.close();
 
 // One page load of the bubbles: 300 frames from ten seconds in.

@@ -27,13 +27,17 @@ var TumbaloBridge = {
       return TB.context;
     },
 
-    // A font the program did not hand over (or none) is the browser's sans-serif.
     // `frames` frames of the program's mixed stream (left, right interleaved), in a copy of
     // their own; silence when there is no mixer.
     Pull: function(frames) {
       var at = _tumbalo_audio_pull(frames) >> 2;
       // Read after the pull: growing the memory replaces the views.
       return at ? HEAPF32.slice(at, at + 2 * frames) : new Float32Array(2 * frames);
+    },
+
+    // Mixes `frames` frames and drops them, a block at a time (however long the page stalled).
+    Skip: function(frames) {
+      for (var n; frames > 0; frames -= n) _tumbalo_audio_pull(n = Math.min(frames, 4096));
     },
 
     // The output on the audio thread: a worklet plays frames the program mixed ahead, asking for
@@ -103,7 +107,7 @@ var TumbaloBridge = {
         });
         node.port.onmessage = function(event) {
           var ask = event.data;
-          if (ask.missed > 0) TB.Pull(ask.missed);
+          TB.Skip(ask.missed);
           var chunk = TB.Pull(ask.frames);
           node.port.postMessage(chunk, [chunk.buffer]);
           // The loudest sample the output played lately, and the frames it lacked, for the
@@ -137,6 +141,7 @@ var TumbaloBridge = {
       Module['audioOutput'] = 'script';
     },
 
+    // A font the program did not hand over (or none) is the browser's sans-serif.
     Font: function(file, pixels) {
       var family = TB.families[UTF8ToString(file)];
       return pixels + 'px ' + (family ? '"' + family + '", ' : '') + 'sans-serif';
