@@ -273,19 +273,4 @@ nlohmann::json PackRecord(const std::string& path) {
     return record;
 }
 
-Lines ListedScenes() {
-    std::ifstream in(std::filesystem::path(TUMBALO_ASSETS_DIR) / "scenes/index.json");
-    const nlohmann::json index = nlohmann::json::parse(in, nullptr, false, true);
-    Lines names;
-    if (index.is_object())
-        for (const auto& entry : index.value("scenes", nlohmann::json::array()))
-            names.push_back(entry.value("name", ""));
-    return names;
-}
-
-bool Listed(std::string_view scene) {
-    const Lines names = ListedScenes();
-    return std::find(names.begin(), names.end(), scene) != names.end();
-}
-
 }  // namespace test

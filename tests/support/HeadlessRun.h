@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/SceneList.h"
+
 namespace test {
 
 using Lines = std::vector<std::string>;
@@ -145,9 +147,5 @@ HeadlessRun RunHeadless(const std::string& arguments, const Script& script = {},
 
 // A record of the baked content pack (JSON with comments).
 nlohmann::json PackRecord(const std::string& path);
-
-// The scenes of the scene list (the game's map), in order, and whether it names one.
-Lines ListedScenes();
-bool Listed(std::string_view scene);
 
 }  // namespace test
