@@ -139,7 +139,8 @@ Lines HeadlessRun::Problems() const {
 
 bool HeadlessRun::PressedNothingIn(std::int64_t frame) const {
     for (const auto& line : Events("input", "action", "press"))
-        if (line["frame"].get<std::int64_t>() == frame && !line.contains("hit")) return true;
+        if (line["frame"].get<std::int64_t>() == frame && line.value("unanswered", false))
+            return true;
     return false;
 }
 

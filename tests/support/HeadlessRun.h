@@ -117,8 +117,8 @@ struct HeadlessRun {
     std::vector<nlohmann::json> Logged(std::string_view text) const;
     // Every warning and error logged and every data diagnostic: a clean run has none.
     Lines Problems() const;
-    // Whether a press that landed on nothing (an "input" press line without "hit") was handled
-    // in this frame: what starts in it answers that press (a screen saying what to do).
+    // Whether a press that nothing answered (an "input" press line with "unanswered") was
+    // handled in this frame: what starts in it answers that press (a screen saying what to do).
     bool PressedNothingIn(std::int64_t frame) const;
     // Those of `lines` that do not answer a press on nothing.
     std::vector<nlohmann::json> NotAnsweringNothing(std::vector<nlohmann::json> lines) const;
