@@ -83,8 +83,8 @@ var TumbaloBridge = {
           // Asked for a quarter of the reserve at a time: a few asks a second, each a small mix.
           if (!this.asking && this.queued < this.lead * 0.75) {
             this.asking = true;
-            this.port.postMessage({frames: this.lead - this.queued, missed: this.missed,
-                                   peak: this.peak});
+            this.port.postMessage({queued: this.queued, at: currentFrame + left.length,
+                                   missed: this.missed, peak: this.peak});
             this.missed = 0;
             this.peak = 0;
           }
@@ -105,10 +105,14 @@ var TumbaloBridge = {
           outputChannelCount: [2],
           processorOptions: {lead: Math.ceil(TB.kLead * TB.audio.sampleRate)},
         });
+        node.lead = Math.ceil(TB.kLead * TB.audio.sampleRate);
         node.port.onmessage = function(event) {
-          var ask = event.data;
+          // The reserve filled again as it stands now: the ask took a while to be answered,
+          // and the device's clock says how much played meanwhile.
+          var ask = event.data, lead = node.lead;
+          var played = Math.max(0, Math.round(TB.audio.currentTime * TB.audio.sampleRate) - ask.at);
           TB.Skip(ask.missed);
-          var chunk = TB.Pull(ask.frames);
+          var chunk = TB.Pull(Math.ceil(lead - Math.max(0, ask.queued - played)));
           node.port.postMessage(chunk, [chunk.buffer]);
           // The loudest sample the output played lately, and the frames it lacked, for the
           // page's tests.
