@@ -168,5 +168,9 @@ test('the page plays again offline, from its service worker', {skip}, async () =
   const first = await game.waitFor((l) => l.event === 'first_frame');
   assert.ok(first.seconds_since_start !== undefined);
   await game.waitFor((l) => l.event === 'scene_loaded' && l.scene === 'Boot');
+  // The pack came from the kept copy too: nothing said about it, no picture missing.
+  await game.waitFor((l) => l.event === 'scene_loaded' && l.scene === 'Intro');
+  assert.deepEqual(game.said().filter((l) => l.includes('tumbalo.pack')), []);
+  assert.deepEqual(game.lines().filter((l) => l.event === 'log' && l.level === 'warning'), []);
   await context.close();
 });
