@@ -20,13 +20,15 @@
   // frameCosts: milliseconds the program spent in each of the last frames (for benchmarks);
   // audioPeak(): the loudest sample the sound output played lately; audioOutput(): how it plays
   // ('worklet' on the audio thread, 'script' on the page's; null before it opens); audioMissed():
-  // the frames the worklet played as silence because the page's thread had not fed it in time.
+  // the frames the worklet played as silence because the page's thread had not fed it in time;
+  // audioLead(): the seconds of sound it keeps queued now (what a new sound waits behind).
   const page = window.tumbalo = {
     trace: [], firstFrameAt: null, ready: false, ended: false, frameCosts: [],
     gameTime: () => Module.gameTime || 0,
     audioPeak: () => Module.audioPeak || 0,
     audioOutput: () => Module.audioOutput || null,
     audioMissed: () => Module.audioMissed || 0,
+    audioLead: () => Module.audioLead || 0,
   };
   const status = document.getElementById('status');
   const canvas = document.getElementById('canvas');

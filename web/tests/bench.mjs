@@ -131,7 +131,7 @@ console.log(`  page, warm (from the service worker): ${minMedian(warm)}`);
 const desktop = desktopFirstFrames();
 console.log(desktop ? `  desktop, headless: ${minMedian(desktop, 1)}` : '  desktop: not built');
 
-// The page's thread busy for 100 ms (or not at all, to show what the machine loses anyway),
+// The page's thread busy for 40 or 100 ms (or not at all, to show what the machine loses anyway),
 // then a second to catch up.
 const lostTo = async (stall) => page.evaluate(async (stall) => {
   if (!window.tumbalo.audioMissed) return null;
@@ -140,18 +140,21 @@ const lostTo = async (stall) => page.evaluate(async (stall) => {
   await new Promise((done) => setTimeout(done, 1000));
   return window.tumbalo.audioMissed() - before;
 }, stall);
-const missed = {0: [], 100: []};
+const stalls = [0, 40, 100];
+const missed = Object.fromEntries(stalls.map((stall) => [stall, []]));
 for (let i = 0; i < runs; ++i) {
-  for (const stall of [0, 100]) {
+  for (const stall of stalls) {
     const lost = await lostTo(stall);
     if (lost !== null) missed[stall].push(lost);
   }
 }
+const lead = await page.evaluate(() => window.tumbalo.audioLead ? window.tumbalo.audioLead() : 0);
 console.log('Sound through a stall of the page\'s thread (frames played as silence in 1.1 s)');
 if (missed[100].length) {
-  for (const stall of [0, 100])
-    console.log(`  page, ${stall ? 'a stall of 100 ms' : 'no stall'}: ${Math.min(...missed[stall])} / ` +
-                `${median(missed[stall])} (min / median, ${runs} runs; the reserve is 0.15 s)`);
+  for (const stall of stalls)
+    console.log(`  page, ${stall ? `a stall of ${stall} ms` : 'no stall'}: ${Math.min(...missed[stall])} / ` +
+                `${median(missed[stall])} (min / median, ${runs} runs)`);
+  console.log(`  page, the reserve it keeps after them: ${(1000 * lead).toFixed(0)} ms (60 to 150 ms; a new sound waits behind it)`);
 } else {
   console.log('  page: not counted (its output plays on the page\'s thread)');
 }

@@ -41,11 +41,14 @@ var TumbaloBridge = {
     },
 
     // The output on the audio thread: a worklet plays frames the program mixed ahead, asking for
-    // more while most of a reserve of kLead seconds is still queued, so a stall of the page's
-    // thread shorter than that loses no sound. Frames it had to play as silence (the page did not
+    // more while most of a reserve is still queued, so a stall of the page's thread shorter than
+    // that loses no sound. A new sound waits behind the reserve, so it starts small (a touch must
+    // be heard within 100 ms) and grows only on a device whose page answers too late to keep it
+    // filled, up to kMaxLead, shrinking again while nothing is lost. Frames it had to play as silence (the page did not
     // answer in time) are mixed and dropped when it next answers, so what sounds keeps to the
     // audio service's clock.
-    kLead: 0.15,
+    kLead: 0.06,
+    kMaxLead: 0.15,
     OutputProcessor: function() {
       class TumbaloOutput extends AudioWorkletProcessor {
         constructor(options) {
@@ -58,8 +61,9 @@ var TumbaloBridge = {
           this.peak = 0;      // the loudest sample since the last ask
           this.asking = false;
           this.port.onmessage = (event) => {
-            this.chunks.push(event.data);
-            this.queued += event.data.length / 2;
+            this.chunks.push(event.data.samples);
+            this.queued += event.data.samples.length / 2;
+            this.lead = event.data.lead;
             this.asking = false;
           };
         }
@@ -105,15 +109,27 @@ var TumbaloBridge = {
           outputChannelCount: [2],
           processorOptions: {lead: Math.ceil(TB.kLead * TB.audio.sampleRate)},
         });
-        node.lead = Math.ceil(TB.kLead * TB.audio.sampleRate);
+        var rate = TB.audio.sampleRate, least = Math.ceil(TB.kLead * rate);
+        var most = Math.ceil(TB.kMaxLead * rate), answered = 0;
+        node.lead = least;
         node.port.onmessage = function(event) {
           // The reserve filled again as it stands now: the ask took a while to be answered,
-          // and the device's clock says how much played meanwhile.
-          var ask = event.data, lead = node.lead;
-          var played = Math.max(0, Math.round(TB.audio.currentTime * TB.audio.sampleRate) - ask.at);
+          // and the device's clock says how much played meanwhile. Silence played (not the
+          // start's, before the first answer) makes the reserve larger; a few seconds without
+          // any, smaller again.
+          var ask = event.data;
+          if (ask.missed > 0 && answered > 0) {
+            node.lead = Math.min(most, Math.ceil(node.lead * 1.5));
+          } else if (answered > 0 && answered % 64 == 0) {
+            node.lead = Math.max(least, Math.floor(node.lead * 0.9));
+          }
+          ++answered;
+          var lead = node.lead;
+          var played = Math.max(0, Math.round(TB.audio.currentTime * rate) - ask.at);
           TB.Skip(ask.missed);
           var chunk = TB.Pull(Math.ceil(lead - Math.max(0, ask.queued - played)));
-          node.port.postMessage(chunk, [chunk.buffer]);
+          node.port.postMessage({samples: chunk, lead: lead}, [chunk.buffer]);
+          Module['audioLead'] = lead / rate;
           // The loudest sample the output played lately, and the frames it lacked, for the
           // page's tests.
           Module['audioPeak'] = ask.peak;
