@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,23 +24,34 @@ Vector2 At(const ScreenQuad& q, float a, float b) {
     return o + u * a + v * b;
 }
 
-// Bilinear sample of an RGBA surface at texture coordinates (x right, y down, in pixels).
-std::array<float, 4> Sample(const SDL_Surface* s, float x, float y) {
+// Bilinear sample of a 32-bit surface's alpha (its fourth byte) at texture coordinates (x right,
+// y down, in pixels).
+float SampleAlpha(const SDL_Surface* s, float x, float y) {
     x = std::clamp(x - 0.5f, 0.0f, static_cast<float>(s->w - 1));
     y = std::clamp(y - 0.5f, 0.0f, static_cast<float>(s->h - 1));
     const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     const int x1 = std::min(x0 + 1, s->w - 1), y1 = std::min(y0 + 1, s->h - 1);
     const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto px = [&](int px, int py) {
-        return static_cast<const Uint8*>(s->pixels) + py * s->pitch + px * 4;
+    auto alpha = [&](int px, int py) {
+        return static_cast<const Uint8*>(s->pixels)[py * s->pitch + px * 4 + 3];
     };
-    std::array<float, 4> out{};
-    for (int c = 0; c < 4; ++c) {
-        const float top = px(x0, y0)[c] * (1 - fx) + px(x1, y0)[c] * fx;
-        const float bottom = px(x0, y1)[c] * (1 - fx) + px(x1, y1)[c] * fx;
-        out[static_cast<std::size_t>(c)] = top * (1 - fy) + bottom * fy;
+    const float top = alpha(x0, y0) * (1 - fx) + alpha(x1, y0) * fx;
+    const float bottom = alpha(x0, y1) * (1 - fx) + alpha(x1, y1) * fx;
+    return top * (1 - fy) + bottom * fy;
+}
+
+// The columns [first, last) of a row of `w` where `low <= c + a * s <= high` may hold, for s the
+// column's centre over w; a column or two wider than exact, so none that holds is left out.
+void NarrowColumns(double c, double a, double low, double high, int w, int& first, int& last) {
+    if (std::fabs(a) < 1e-12) {
+        if (c < low - 1e-6 || c > high + 1e-6) first = last = 0;
+        return;
     }
-    return out;
+    double s0 = (low - c) / a, s1 = (high - c) / a;
+    if (s0 > s1) std::swap(s0, s1);
+    const double x0 = std::floor(s0 * w - 0.5) - 2, x1 = std::ceil(s1 * w - 0.5) + 3;
+    first = std::max(first, static_cast<int>(std::clamp(x0, 0.0, static_cast<double>(w))));
+    last = std::min(last, static_cast<int>(std::clamp(x1, 0.0, static_cast<double>(w))));
 }
 
 }  // namespace
@@ -92,29 +104,43 @@ const SdlTexture* MaskedPicture(SdlTextures& textures, const DrawQuad& quad) {
     const SdlTexture* derived = textures.Derived(key);
     if (!derived) {
         const int w = x1 - x0, h = y1 - y0;
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        // The picture's layout, so that the made picture shares these pixels.
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, picture->format->format);
+        if (!out) return nullptr;
         for (int y = 0; y < h; ++y) {
             const auto* p = static_cast<const Uint8*>(picture->pixels) + (y0 + y) * picture->pitch;
             auto* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
             // Picture parameters of this row (t up from the quad's bottom edge).
             const float t = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
-            for (int x = 0; x < w; ++x) {
+            // Outside every mask a pixel is hidden (shown as it is with inverted masks).
+            std::memcpy(o, p + x0 * 4, static_cast<std::size_t>(w) * 4);
+            // Only the columns some mask may cover are sampled.
+            int from = w, to = 0;
+            for (const Placed& m : masks) {
+                int first = 0, last = w;
+                const Vector2 row = m.origin + m.axisB * t;
+                NarrowColumns(row.x, m.axisA.x, 0, 1, w, first, last);
+                NarrowColumns(row.y, m.axisA.y, 0, 1, w, first, last);
+                if (first < last) from = std::min(from, first), to = std::max(to, last);
+            }
+            if (!quad.invertMasks) {
+                for (int x = 0; x < std::min(from, w); ++x)
+                    o[x * 4 + 3] = 0;
+                for (int x = std::max(to, from); x < w; ++x)
+                    o[x * 4 + 3] = 0;
+            }
+            for (int x = from; x < to; ++x) {
                 const float s = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
                 float inside = 0.0f;
                 for (const Placed& m : masks) {
                     const Vector2 ab = m.origin + m.axisA * s + m.axisB * t;
                     if (ab.x < 0 || ab.x > 1 || ab.y < 0 || ab.y > 1) continue;
-                    const auto c = Sample(m.shape, ab.x * static_cast<float>(m.shape->w),
-                                          (1.0f - ab.y) * static_cast<float>(m.shape->h));
-                    inside = std::max(inside, c[3] / 255.0f);
+                    const float a = SampleAlpha(m.shape, ab.x * static_cast<float>(m.shape->w),
+                                                (1.0f - ab.y) * static_cast<float>(m.shape->h));
+                    inside = std::max(inside, a / 255.0f);
                 }
                 if (quad.invertMasks) inside = 1.0f - inside;
-                const Uint8* src = p + (x0 + x) * 4;
-                Uint8* dst = o + x * 4;
-                dst[0] = src[0];
-                dst[1] = src[1];
-                dst[2] = src[2];
-                dst[3] = static_cast<Uint8>(src[3] * inside + 0.5f);
+                o[x * 4 + 3] = static_cast<Uint8>(p[(x0 + x) * 4 + 3] * inside + 0.5f);
             }
         }
         derived = textures.StoreDerived(key, out);

@@ -61,6 +61,8 @@ PixelBounds VisibleRect(const SDL_Surface* s) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+std::atomic<std::int64_t> decodedPixels{0};
+
 SDL_Surface* NewPixels(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
@@ -95,24 +97,39 @@ SDL_Texture* TextureOf(SDL_Renderer* renderer, const SdlTexture& picture) {
     return picture.texture;
 }
 
+void MeasurePicture(const SDL_Surface* surface, SdlTexture& entry) {
+    entry.width = surface->w;
+    entry.height = surface->h;
+    entry.visible = {0, 0, surface->w, surface->h};
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u) {
+        entry.visible = VisibleRect(surface);
+        if (surface->h < 65535) MeasureOpacity(surface, entry);
+    }
+}
+
 std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* surface,
                                         bool software) {
     auto entry = std::make_unique<SdlTexture>();
+    MeasurePicture(surface, *entry);
+    return AdoptPicture(renderer, surface, software, std::move(entry));
+}
+
+std::unique_ptr<SdlTexture> AdoptPicture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                         bool software, std::unique_ptr<SdlTexture> measured) {
     if (software) {
-        entry->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!entry->pixels) return nullptr;
+        // Pixels already in the canvas's layout are shared, not copied.
+        if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            ++surface->refcount;
+            measured->pixels = surface;
+        } else {
+            measured->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        }
+        if (!measured->pixels) return nullptr;
     } else {
-        entry->texture = MakeTexture(renderer, surface);
-        if (!entry->texture) return nullptr;
+        measured->texture = MakeTexture(renderer, surface);
+        if (!measured->texture) return nullptr;
     }
-    entry->width = surface->w;
-    entry->height = surface->h;
-    entry->visible = {0, 0, surface->w, surface->h};
-    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u) {
-        entry->visible = VisibleRect(surface);
-        if (surface->h < 65535) MeasureOpacity(surface, *entry);
-    }
-    return entry;
+    return measured;
 }
 
 void FreePicture(SdlTexture& picture) {
@@ -147,34 +164,42 @@ SdlTextures::~SdlTextures() {
         if (s) SDL_FreeSurface(s);
 }
 
-std::optional<DecodedPicture> SdlTextures::Decode(const AssetStore& assets,
-                                                  const std::string& assetPath,
-                                                  std::string& problem) {
+SDL_Surface* SdlTextures::Decode(const AssetStore& assets, const std::string& assetPath,
+                                 std::string& problem) {
     const auto bytes = assets.Read(assetPath);
+    if (!bytes) {
+        problem = "no such picture to draw";
+        return nullptr;
+    }
+    // Decoded straight into the surface, in the layout the canvas and the textures take.
+    SDL_Surface* surface = nullptr;
     std::string error;
-    std::optional<DecodedPicture> picture;
-    if (bytes) picture = DecodePng(bytes->Bytes(), PixelOrder::Rgba, error);
-    if (!picture)
-        problem = bytes ? Str("cannot be drawn: ", error) : std::string("no such picture to draw");
-    return picture;
+    const bool decoded = DecodePngInto(
+        bytes->Bytes(), PixelOrder::Bgra,
+        [&](int width, int height) {
+            surface = NewPixels(width, height);
+            return surface
+                       ? PictureRows{static_cast<std::uint8_t*>(surface->pixels), surface->pitch}
+                       : PictureRows{};
+        },
+        error);
+    if (!decoded) {
+        if (surface) SDL_FreeSurface(surface);
+        problem = Str("cannot be drawn: ", error);
+        return nullptr;
+    }
+    decodedPixels += std::int64_t{surface->w} * surface->h;
+    return surface;
 }
 
-SDL_Surface* SdlTextures::MakeSurface(const std::optional<DecodedPicture>& picture) {
-    if (!picture) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    const std::size_t row = static_cast<std::size_t>(picture->width) * 4;
-    for (int y = 0; y < picture->height; ++y)
-        std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                    picture->pixels.data() + static_cast<std::size_t>(y) * row, row);
-    return surface;
+std::int64_t SdlTextures::DecodedPixels() {
+    return decodedPixels;
 }
 
 SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
     if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
     std::string problem;
-    SDL_Surface* surface = MakeSurface(Decode(assets, assetPath, problem));
+    SDL_Surface* surface = Decode(assets, assetPath, problem);
     // Said once however often it is asked for (the store keeps one of each diagnostic).
     if (!surface) assets.ReportUnusable(assetPath, problem);
     surfaces.emplace(assetPath, surface);
@@ -195,36 +220,49 @@ void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeigh
     struct Wanted {
         long pixels;
         std::string path;
-        std::optional<DecodedPicture> decoded;
+        bool drawn;  // drawn as it is (not only through masks): its picture is made too
+        SDL_Surface* surface = nullptr;
+        std::unique_ptr<SdlTexture> measured;
         std::string problem;
     };
     std::vector<Wanted> wanted;
-    auto want = [&](const Sprite* sprite, const std::string& path) {
-        if (path.empty() || surfaces.contains(path) ||
-            std::any_of(wanted.begin(), wanted.end(),
-                        [&](const Wanted& w) { return w.path == path; }))
+    auto want = [&](const Sprite* sprite, const std::string& path, bool drawn) {
+        if (path.empty() || surfaces.contains(path)) return;
+        auto it = std::find_if(wanted.begin(), wanted.end(),
+                               [&](const Wanted& w) { return w.path == path; });
+        if (it != wanted.end()) {
+            it->drawn = it->drawn || drawn;
             return;
-        wanted.push_back({sprite ? long{sprite->width} * sprite->height : 0L, path, {}, {}});
+        }
+        wanted.push_back(
+            {sprite ? long{sprite->width} * sprite->height : 0L, path, drawn, nullptr, {}, {}});
     };
     for (const DrawItem& item : list.items) {
         if (item.kind != DrawItem::Kind::Quad ||
             !OnScreen(item.quad.quad, screenWidth, screenHeight))
             continue;
         const Sprite* sprite = item.quad.sprite;
-        want(sprite, sprite ? sprite->Path() : item.quad.texturePath);
+        const bool masked = !item.quad.masks.empty() || item.quad.invertMasks;
+        want(sprite, sprite ? sprite->Path() : item.quad.texturePath, !masked);
         for (const DrawMask& mask : item.quad.masks)
-            if (mask.sprite) want(mask.sprite, mask.sprite->Path());
+            if (mask.sprite) want(mask.sprite, mask.sprite->Path(), false);
     }
     if (wanted.size() < 2) return;  // one picture: decoded where it is drawn
     // The largest first, so that the last to finish is a small one.
     std::stable_sort(wanted.begin(), wanted.end(),
                      [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
-    // The files are read and decoded on worker threads (the store's reads and the decoder touch
-    // nothing shared); the surfaces are made here.
+    // The files are read, decoded and measured on worker threads (the store's reads, the decoder
+    // and the surfaces touch nothing shared); the textures are made here.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next++) < wanted.size();)
-            wanted[i].decoded = Decode(assets, wanted[i].path, wanted[i].problem);
+        for (std::size_t i; (i = next++) < wanted.size();) {
+            Wanted& w = wanted[i];
+            w.surface = Decode(assets, w.path, w.problem);
+            if (w.surface && w.drawn) {
+                w.measured = std::make_unique<SdlTexture>();
+                MeasurePicture(w.surface, *w.measured);
+            }
+        }
     };
     const std::size_t helpers =
         std::min<std::size_t>({wanted.size() - 1, kDecodeThreads - 1,
@@ -235,10 +273,12 @@ void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeigh
     work();
     for (std::thread& t : pool)
         t.join();
-    for (const Wanted& w : wanted) {
-        SDL_Surface* surface = MakeSurface(w.decoded);
-        if (!surface) assets.ReportUnusable(w.path, w.problem);
-        surfaces.emplace(w.path, surface);
+    for (Wanted& w : wanted) {
+        if (!w.surface) assets.ReportUnusable(w.path, w.problem);
+        surfaces.emplace(w.path, w.surface);
+        if (w.measured && !pictures.contains(w.path))
+            pictures.emplace(w.path,
+                             AdoptPicture(renderer, w.surface, software, std::move(w.measured)));
     }
 }
 

@@ -64,10 +64,15 @@ struct SdlTexture {
 
 // The texture of `picture`, made from its pixels the first time it is asked for.
 SDL_Texture* TextureOf(SDL_Renderer* renderer, const SdlTexture& picture);
-// A picture made from an RGBA or ARGB surface: pixels kept (`software`) or a texture, its
-// opacity measured. Frees both with FreePicture.
+// A picture made from an RGBA or ARGB surface: pixels kept (`software`; an ARGB8888 surface is
+// shared, not copied) or a texture, its opacity measured. Frees both with FreePicture.
 std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* surface,
                                         bool software);
+// MakePicture in two steps: the measuring (size, visible part, opacity), which touches only the
+// surface and so may run on any thread, then the pixels or texture, on the renderer's thread.
+void MeasurePicture(const SDL_Surface* surface, SdlTexture& entry);
+std::unique_ptr<SdlTexture> AdoptPicture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                         bool software, std::unique_ptr<SdlTexture> measured);
 void FreePicture(SdlTexture& picture);
 
 // A part of a texture (x, y, w, h in its pixels).
@@ -76,7 +81,7 @@ struct SdlRegion {
     bool operator==(const SdlRegion&) const = default;
 };
 
-// Pictures by asset path, decoded once: as RGBA surfaces (for work on the CPU) and as textures
+// Pictures by asset path, decoded once: as ARGB8888 surfaces (for work on the CPU) and as textures
 // of one renderer. A missing or unreadable file is logged once and then stays absent.
 // Textures made for drawing (masked pictures, pictures at their size on the screen) live while
 // they are used: each Sweep drops those not touched since the one before.
@@ -106,6 +111,8 @@ public:
     const SdlTexture* AtSize(const SdlTexture& source, SdlRegion region, int width, int height);
     // Pixels written in making pictures at a size, since the start.
     std::int64_t ScaledPixels() const { return scaledPixels; }
+    // Pixels of pictures decoded from their files by every instance, since the process started.
+    static std::int64_t DecodedPixels();
     // Keeps a made texture for this frame.
     void Touch(const SdlTexture& texture) const { texture.lastUsed = frame; }
     // Drops made textures not touched since the last call (called once per drawn frame).
@@ -113,9 +120,9 @@ public:
 
 private:
     static constexpr std::size_t kDecodeThreads = 4;
-    static std::optional<DecodedPicture> Decode(const AssetStore& assets,
-                                                const std::string& assetPath, std::string& problem);
-    static SDL_Surface* MakeSurface(const std::optional<DecodedPicture>& picture);
+    // A picture's file decoded into a new ARGB8888 surface; nothing, and `problem` says why.
+    static SDL_Surface* Decode(const AssetStore& assets, const std::string& assetPath,
+                               std::string& problem);
 
     struct ScaledKey {
         const SdlTexture* source;
