@@ -2,10 +2,19 @@
 
 #include <png.h>
 
+#include "engine/assets/PngPlain.h"
+
 namespace engine {
 
 bool DecodePngInto(std::span<const unsigned char> bytes, PixelOrder order,
-                   const PictureMemory& memory, std::string& error) {
+                   const PictureMemory& given, std::string& error) {
+    // The memory is asked for once, whichever decoder writes into it.
+    std::optional<PictureRows> asked;
+    const PictureMemory memory = [&](int width, int height) {
+        if (!asked) asked = given(width, height);
+        return *asked;
+    };
+    if (DecodePlainPng(bytes, order, memory)) return true;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {

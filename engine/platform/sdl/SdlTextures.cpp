@@ -12,53 +12,74 @@
 #include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
 #include "engine/base/Text.h"
+#include "engine/platform/sdl/SdlMasks.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
 
-// What of a 32-bit surface (alpha in its fourth byte) is opaque: all of it, and the opaque rows
-// of each strip.
-void MeasureOpacity(const SDL_Surface* surface, SdlTexture& entry) {
-    const int strips = (surface->w + SdlTexture::kStrip - 1) / SdlTexture::kStrip;
-    entry.opaqueRows.assign(static_cast<std::size_t>(strips), {});
-    std::vector<int> runStart(static_cast<std::size_t>(strips), 0);
-    entry.opaque = true;
-    for (int y = 0; y <= surface->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) +
-                          std::min(y, surface->h - 1) * surface->pitch;
+// In one pass over a 32-bit surface (alpha in its top byte): the smallest rectangle holding every
+// pixel whose alpha is not zero, and one pixel around it (`entry.visible`), and unless the
+// picture is too tall for them, whether all of it is opaque and the opaque rows of each strip.
+void MeasurePixels(const SDL_Surface* surface, SdlTexture& entry) {
+    const int w = surface->w, h = surface->h;
+    const int strips = (w + SdlTexture::kStrip - 1) / SdlTexture::kStrip;
+    const bool rows = h < 65535;
+    std::vector<int> runStart;
+    if (rows) {
+        entry.opaqueRows.assign(static_cast<std::size_t>(strips), {});
+        runStart.assign(static_cast<std::size_t>(strips), 0);
+        entry.opaque = true;
+    }
+    // A strip's run of opaque rows ends before row y.
+    auto endRun = [&](int k, int y) {
+        int& run = runStart[static_cast<std::size_t>(k)];
+        SdlTexture::Rows& best = entry.opaqueRows[static_cast<std::size_t>(k)];
+        if (y - run > best.bottom - best.top)
+            best = {static_cast<std::uint16_t>(run), static_cast<std::uint16_t>(y)};
+        run = y + 1;
+    };
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        int first = -1, last = -1;
         for (int k = 0; k < strips; ++k) {
-            bool full = y < surface->h;
-            const int end = std::min(surface->w, (k + 1) * SdlTexture::kStrip);
-            for (int x = k * SdlTexture::kStrip; full && x < end; ++x)
-                full = row[x * 4 + 3] == 255;
-            auto& run = runStart[static_cast<std::size_t>(k)];
-            if (full) continue;
-            if (y < surface->h) entry.opaque = false;
-            SdlTexture::Rows& best = entry.opaqueRows[static_cast<std::size_t>(k)];
-            if (y - run > best.bottom - best.top)
-                best = {static_cast<std::uint16_t>(run), static_cast<std::uint16_t>(y)};
-            run = y + 1;
-        }
-    }
-}
-
-// The smallest rectangle holding every pixel of a 32-bit surface (alpha in its fourth byte)
-// whose alpha is not zero, and one pixel around it.
-PixelBounds VisibleRect(const SDL_Surface* s) {
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 0) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            const int begin = k * SdlTexture::kStrip;
+            const int end = std::min(w, begin + SdlTexture::kStrip);
+            std::uint32_t all = ~0u, any = 0;
+            for (int x = begin; x < end; ++x)
+                all &= row[x], any |= row[x];
+            if (any >> 24) {
+                if (first < 0) first = k;
+                last = k;
             }
+            if (rows && all >> 24 != 0xff) {
+                entry.opaque = false;
+                endRun(k, y);
+            }
+        }
+        if (first < 0) continue;
+        int x = first * SdlTexture::kStrip;
+        while (!(row[x] >> 24))
+            ++x;
+        x0 = std::min(x0, x);
+        x = std::min(w, (last + 1) * SdlTexture::kStrip) - 1;
+        while (!(row[x] >> 24))
+            --x;
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = y;
     }
-    if (x1 < 0) return {0, 0, 0, 0};
+    if (rows)
+        for (int k = 0; k < strips; ++k)
+            endRun(k, h);
+    if (x1 < 0) {
+        entry.visible = {0, 0, 0, 0};
+        return;
+    }
     x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
-    x1 = std::min(s->w - 1, x1 + 1), y1 = std::min(s->h - 1, y1 + 1);
-    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
+    entry.visible = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 std::atomic<std::int64_t> decodedPixels{0};
@@ -101,10 +122,8 @@ void MeasurePicture(const SDL_Surface* surface, SdlTexture& entry) {
     entry.width = surface->w;
     entry.height = surface->h;
     entry.visible = {0, 0, surface->w, surface->h};
-    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u) {
-        entry.visible = VisibleRect(surface);
-        if (surface->h < 65535) MeasureOpacity(surface, entry);
-    }
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u)
+        MeasurePixels(surface, entry);
 }
 
 std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* surface,
@@ -247,39 +266,47 @@ void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeigh
         for (const DrawMask& mask : item.quad.masks)
             if (mask.sprite) want(mask.sprite, mask.sprite->Path(), false);
     }
-    if (wanted.size() < 2) return;  // one picture: decoded where it is drawn
-    // The largest first, so that the last to finish is a small one.
-    std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
-    // The files are read, decoded and measured on worker threads (the store's reads, the decoder
-    // and the surfaces touch nothing shared); the textures are made here.
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < wanted.size();) {
+    if (wanted.size() >= 2) {  // one picture: decoded where it is drawn
+        // The largest first, so that the last to finish is a small one.
+        std::stable_sort(wanted.begin(), wanted.end(),
+                         [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
+        // The files are read, decoded and measured on worker threads (the store's reads, the
+        // decoder and the surfaces touch nothing shared); the textures are made here.
+        OnWorkers(wanted.size(), [&](std::size_t i) {
             Wanted& w = wanted[i];
             w.surface = Decode(assets, w.path, w.problem);
             if (w.surface && w.drawn) {
                 w.measured = std::make_unique<SdlTexture>();
                 MeasurePicture(w.surface, *w.measured);
             }
+        });
+        for (Wanted& w : wanted) {
+            if (!w.surface) assets.ReportUnusable(w.path, w.problem);
+            surfaces.emplace(w.path, w.surface);
+            if (w.measured && !pictures.contains(w.path))
+                pictures.emplace(
+                    w.path, AdoptPicture(renderer, w.surface, software, std::move(w.measured)));
         }
+    }
+    PrepareMasked(*this, list, screenWidth, screenHeight);
+}
+
+void SdlTextures::OnWorkers(std::size_t count, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < count;)
+            job(i);
     };
     const std::size_t helpers =
-        std::min<std::size_t>({wanted.size() - 1, kDecodeThreads - 1,
-                               std::max(1u, std::thread::hardware_concurrency()) - 1});
+        count == 0 ? 0
+                   : std::min<std::size_t>({count - 1, kDecodeThreads - 1,
+                                            std::max(1u, std::thread::hardware_concurrency()) - 1});
     std::vector<std::thread> pool;
     for (std::size_t t = 0; t < helpers; ++t)
         pool.emplace_back(work);
     work();
     for (std::thread& t : pool)
         t.join();
-    for (Wanted& w : wanted) {
-        if (!w.surface) assets.ReportUnusable(w.path, w.problem);
-        surfaces.emplace(w.path, w.surface);
-        if (w.measured && !pictures.contains(w.path))
-            pictures.emplace(w.path,
-                             AdoptPicture(renderer, w.surface, software, std::move(w.measured)));
-    }
 }
 
 const SdlTexture* SdlTextures::Picture(const std::string& assetPath) {
@@ -307,8 +334,10 @@ const SdlTexture* SdlTextures::Derived(const std::string& key) {
     return it->second.get();
 }
 
-const SdlTexture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface) {
-    auto made = MakePicture(renderer, surface, software);
+const SdlTexture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface,
+                                            std::unique_ptr<SdlTexture> measured) {
+    auto made = measured ? AdoptPicture(renderer, surface, software, std::move(measured))
+                         : MakePicture(renderer, surface, software);
     if (!made) return nullptr;
     auto& slot = derived[key];
     if (slot) FreePicture(*slot);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,15 +97,17 @@ public:
     SDL_Surface* Surface(const std::string& assetPath);
     const SdlTexture* Picture(const std::string& assetPath);
     // Decodes the pictures a list shows on a screen of this size that are not decoded yet (and
-    // the masks its masked quads need), several at once on worker threads, so the frame that
-    // first shows them waits for the slowest, not for their sum.
+    // the masks its masked quads need), then makes its masked pictures, several at once on worker
+    // threads, so the frame that first shows them waits for the slowest, not for their sum.
     void Prepare(const DrawList& list, int screenWidth, int screenHeight);
     // A picture's visible part (SdlTexture::visible); empty for a missing picture.
     const PixelBounds& OpaqueBounds(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
     // A texture made from a surface the caller built, kept under `key` while it is used.
     const SdlTexture* Derived(const std::string& key);
-    const SdlTexture* StoreDerived(const std::string& key, SDL_Surface* surface);
+    // `measured`: the surface's MeasurePicture, done already (elsewhere).
+    const SdlTexture* StoreDerived(const std::string& key, SDL_Surface* surface,
+                                   std::unique_ptr<SdlTexture> measured = nullptr);
     // `region` of `source` scaled once to `width` x `height` as the renderer scales copies, so
     // that drawing it is a plain copy. A hardware renderer's switches the render target while it
     // makes one: the caller sets its clip rectangle again. Nothing when the renderer cannot.
@@ -113,6 +116,8 @@ public:
     std::int64_t ScaledPixels() const { return scaledPixels; }
     // Pixels of pictures decoded from their files by every instance, since the process started.
     static std::int64_t DecodedPixels();
+    // Runs job(0) ... job(count - 1) on this thread and a few workers, returning when all ran.
+    static void OnWorkers(std::size_t count, const std::function<void(std::size_t)>& job);
     // Keeps a made texture for this frame.
     void Touch(const SdlTexture& texture) const { texture.lastUsed = frame; }
     // Drops made textures not touched since the last call (called once per drawn frame).
