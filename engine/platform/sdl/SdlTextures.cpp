@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <thread>
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Sprite.h"
@@ -84,8 +86,37 @@ void MeasurePixels(const SDL_Surface* surface, SdlTexture& entry) {
 
 std::atomic<std::int64_t> decodedPixels{0};
 
+// Large pixel images (decoded pictures, pictures at their size on the screen) take memory of
+// their own in large pages: fresh memory is paid for page by page when first written, and that,
+// not the decoding or the scaling, was most of the time they took. Marked by their userdata.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+const char kOwnMemory = 0;
+
+// Left as it was: every caller writes all of the picture it keeps there.
 SDL_Surface* NewPixels(int width, int height) {
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (size >= kLargePage) {
+        const std::size_t rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
+        if (void* memory = std::aligned_alloc(kLargePage, rounded)) {
+            madvise(memory, rounded, MADV_HUGEPAGE);
+            if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+                    memory, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888)) {
+                surface->userdata = const_cast<char*>(&kOwnMemory);
+                return surface;
+            }
+            std::free(memory);
+        }
+    }
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// SDL_FreeSurface, and the memory of NewPixels' own when its last user lets it go.
+void FreePixels(SDL_Surface* surface) {
+    if (!surface) return;
+    void* own =
+        surface->userdata == &kOwnMemory && surface->refcount == 1 ? surface->pixels : nullptr;
+    SDL_FreeSurface(surface);
+    std::free(own);
 }
 
 }  // namespace
@@ -153,7 +184,7 @@ std::unique_ptr<SdlTexture> AdoptPicture(SDL_Renderer* renderer, SDL_Surface* su
 
 void FreePicture(SdlTexture& picture) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
-    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+    FreePixels(picture.pixels);
     picture.texture = nullptr;
     picture.pixels = nullptr;
 }
@@ -171,7 +202,7 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets, bool 
 SdlTextures::~SdlTextures() {
     for (const Spare& spare : spares) {
         if (spare.texture) SDL_DestroyTexture(spare.texture);
-        if (spare.pixels) SDL_FreeSurface(spare.pixels);
+        FreePixels(spare.pixels);
     }
     for (auto& [key, t] : scaled)
         FreePicture(*t);
@@ -180,7 +211,7 @@ SdlTextures::~SdlTextures() {
     for (auto& [key, t] : pictures)
         if (t) FreePicture(*t);
     for (auto& [key, s] : surfaces)
-        if (s) SDL_FreeSurface(s);
+        FreePixels(s);
 }
 
 SDL_Surface* SdlTextures::Decode(const AssetStore& assets, const std::string& assetPath,
@@ -203,7 +234,7 @@ SDL_Surface* SdlTextures::Decode(const AssetStore& assets, const std::string& as
         },
         error);
     if (!decoded) {
-        if (surface) SDL_FreeSurface(surface);
+        FreePixels(surface);
         problem = Str("cannot be drawn: ", error);
         return nullptr;
     }
