@@ -319,7 +319,9 @@ void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeigh
                     w.path, AdoptPicture(renderer, w.surface, software, std::move(w.measured)));
         }
     }
-    PrepareMasked(*this, list, screenWidth, screenHeight);
+    // New pictures (a scene starting, a new round) bring new masked pieces; otherwise those
+    // are made as they are drawn, and a frame pays nothing for looking for them.
+    if (!wanted.empty()) PrepareMasked(*this, list, screenWidth, screenHeight);
 }
 
 void SdlTextures::OnWorkers(std::size_t count, const std::function<void(std::size_t)>& job) {
