@@ -70,13 +70,14 @@ __m128i Paeth(__m128i a, __m128i b, __m128i c) {
 }
 
 // One row unfiltered into `out` (four bytes a pixel, in `order`), from its filtered bytes
-// (`bpp` a pixel, R G B [A]) and the row above as it came out (nothing for the first row).
+// (`Bpp` a pixel, R G B [A]) and the row above as it came out (nothing for the first row).
 // The filters work on each channel apart, so they run on the channels already reordered.
 // False for an unknown filter.
-bool UnfilterRow(int filter, const unsigned char* in, int bpp, int width, const unsigned char* up,
+template <int Bpp>
+bool UnfilterRow(int filter, const unsigned char* in, int width, const unsigned char* up,
                  unsigned char* out, PixelOrder order) {
     const bool swap = order == PixelOrder::Bgra;
-    const bool alpha = bpp == 4;
+    constexpr bool alpha = Bpp == 4;
     auto reorder = [&](__m128i lanes) {
         if (swap) lanes = _mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 0, 1, 2));
         return lanes;
@@ -108,7 +109,7 @@ bool UnfilterRow(int filter, const unsigned char* in, int bpp, int width, const 
     __m128i c = x > 0 && up ? Widen(Load32(up + (x - 1) * 4)) : _mm_setzero_si128();
     for (; x < width; ++x) {
         std::int32_t raw = 0;
-        std::memcpy(&raw, in + x * bpp, static_cast<std::size_t>(bpp));
+        std::memcpy(&raw, in + x * Bpp, Bpp);
         const __m128i f = reorder(Widen(raw));
         const __m128i b = up ? Widen(Load32(up + x * 4)) : _mm_setzero_si128();
         __m128i v = f;
@@ -204,7 +205,11 @@ bool DecodePlainPng(std::span<const unsigned char> bytes, PixelOrder order,
     for (int y = 0; y < height; ++y) {
         const unsigned char* in = filtered.get() + static_cast<std::size_t>(y) * (rowBytes + 1);
         unsigned char* out = rows.first + y * rows.stride;
-        UnfilterRow(in[0], in + 1, bpp, width, y > 0 ? out - rows.stride : nullptr, out, order);
+        const unsigned char* up = y > 0 ? out - rows.stride : nullptr;
+        if (bpp == 4)
+            UnfilterRow<4>(in[0], in + 1, width, up, out, order);
+        else
+            UnfilterRow<3>(in[0], in + 1, width, up, out, order);
     }
     return true;
 }
