@@ -21,13 +21,18 @@
 namespace engine {
 namespace {
 
-// Asset paths come from data: they stay relative and inside the search folders.
+// Asset paths come from data: they stay relative and inside the search folders. Checked on
+// every look-up, so by scanning the text rather than building a path.
 bool IsSafeAssetPath(std::string_view assetPath) {
     if (assetPath.empty() || assetPath.front() == '/' ||
         assetPath.find('\\') != std::string_view::npos)
         return false;
-    const std::filesystem::path p(assetPath);
-    return std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
+    for (std::size_t at = 0; at <= assetPath.size();) {
+        const std::size_t end = std::min(assetPath.find('/', at), assetPath.size());
+        if (assetPath.substr(at, end - at) == "..") return false;
+        at = end + 1;
+    }
+    return true;
 }
 
 // A data asset file that could not be read, so that it is reported once.
@@ -113,8 +118,12 @@ bool AssetStore::Exists(std::string_view assetPath) const {
 std::optional<AssetData> AssetStore::Read(std::string_view assetPath) const {
     const Root* root = Find(assetPath);
     if (!root) return std::nullopt;
-    if (root->pack) return root->pack->Find(assetPath);
-    std::ifstream in(root->path / std::filesystem::path(assetPath), std::ios::binary);
+    return ReadFrom(*root, assetPath);
+}
+
+std::optional<AssetData> AssetStore::ReadFrom(const Root& root, std::string_view assetPath) {
+    if (root.pack) return root.pack->Find(assetPath);
+    std::ifstream in(root.path / std::filesystem::path(assetPath), std::ios::binary);
     if (!in) return std::nullopt;
     auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
                                                               std::istreambuf_iterator<char>());
@@ -167,18 +176,22 @@ std::vector<std::string> AssetStore::ListFiles(std::string_view folder,
 Asset* AssetStore::LoadMedia(AssetKind kind, std::string_view assetPath) {
     const std::string key = Key(kind, assetPath);
     if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
-    if (!Exists(assetPath)) return nullptr;
+    // Looked up once: each look-up in a folder asks the file system.
+    const Root* root = Find(assetPath);
+    if (!root) return nullptr;
     std::unique_ptr<Asset> asset;
     switch (kind) {
         case AssetKind::Sprite: {
             auto sprite = std::make_unique<Sprite>();
-            if (const auto bytes = Read(assetPath)) media->ReadSprite(bytes->Bytes(), *sprite);
+            if (const auto bytes = ReadFrom(*root, assetPath))
+                media->ReadSprite(bytes->Bytes(), *sprite);
             asset = std::move(sprite);
             break;
         }
         case AssetKind::AudioClip: {
             auto clip = std::make_unique<AudioClip>();
-            if (const auto bytes = Read(assetPath)) media->ReadClip(bytes->Bytes(), *clip);
+            if (const auto bytes = ReadFrom(*root, assetPath))
+                media->ReadClip(bytes->Bytes(), *clip);
             asset = std::move(clip);
             break;
         }

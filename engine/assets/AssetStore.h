@@ -130,6 +130,7 @@ private:
     };
     void ReopenChangedPacks();
     const Root* Find(std::string_view assetPath) const;
+    static std::optional<AssetData> ReadFrom(const Root& root, std::string_view assetPath);
 
     World& world;
     std::vector<Root> roots;

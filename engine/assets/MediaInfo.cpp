@@ -30,28 +30,41 @@ std::uint64_t LittleEndian64(const unsigned char* p) {
     return std::uint64_t{LittleEndian32(p)} | (std::uint64_t{LittleEndian32(p + 4)} << 32);
 }
 
-// The Ogg page checksum: CRC-32 with the polynomial 0x04c11db7, not reflected, over the page
-// with its checksum field read as zero.
-std::uint32_t OggCrc(const unsigned char* page, std::size_t size) {
-    static const auto kTable = [] {
-        std::array<std::uint32_t, 256> table{};
+}  // namespace
+
+// Eight bytes a step (one table per byte position): the last page of a clip is checked on every
+// scene read, and a byte at a time was most of what reading a clip's length cost.
+std::uint32_t OggPageChecksum(std::span<const unsigned char> page) {
+    static const auto kTables = [] {
+        std::array<std::array<std::uint32_t, 256>, 8> tables{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t r = i << 24;
             for (int k = 0; k < 8; ++k)
                 r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
-            table[i] = r;
+            tables[0][i] = r;
         }
-        return table;
+        for (std::size_t t = 1; t < 8; ++t)
+            for (std::size_t i = 0; i < 256; ++i)
+                tables[t][i] = (tables[t - 1][i] << 8) ^ tables[0][tables[t - 1][i] >> 24];
+        return tables;
     }();
-    std::uint32_t crc = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char byte = (i >= 22 && i < 26) ? 0 : page[i];
-        crc = (crc << 8) ^ kTable[((crc >> 24) ^ byte) & 0xFF];
-    }
-    return crc;
+    const auto& t = kTables;
+    auto bytes = [&](std::uint32_t crc, const unsigned char* p, std::size_t n) {
+        for (; n >= 8; p += 8, n -= 8) {
+            const std::uint32_t a = crc ^ BigEndian32(p), b = BigEndian32(p + 4);
+            crc = t[7][a >> 24] ^ t[6][(a >> 16) & 0xFF] ^ t[5][(a >> 8) & 0xFF] ^ t[4][a & 0xFF] ^
+                  t[3][b >> 24] ^ t[2][(b >> 16) & 0xFF] ^ t[1][(b >> 8) & 0xFF] ^ t[0][b & 0xFF];
+        }
+        for (; n > 0; ++p, --n)
+            crc = (crc << 8) ^ t[0][((crc >> 24) ^ *p) & 0xFF];
+        return crc;
+    };
+    static constexpr unsigned char kZero[4] = {};
+    if (page.size() < 26) return bytes(0, page.data(), page.size());
+    std::uint32_t crc = bytes(0, page.data(), 22);
+    crc = bytes(crc, kZero, 4);
+    return bytes(crc, page.data() + 26, page.size() - 26);
 }
-
-}  // namespace
 
 // A plain Vorbis file is read from its page headers alone: the first page's identification
 // header gives the rate and channels, the last page's granule position the frame count. Every
@@ -79,7 +92,8 @@ bool BasicMediaInfoReader::ReadOggPages(std::span<const unsigned char> bytes, Au
         const std::size_t length = 27 + segments + body;
         if (size - at < length) return false;
         const bool last = size - at == length;
-        if ((page == 0 || last) && OggCrc(&bytes[at], length) != LittleEndian32(&bytes[at + 22]))
+        if ((page == 0 || last) &&
+            OggPageChecksum({&bytes[at], length}) != LittleEndian32(&bytes[at + 22]))
             return false;
         const std::uint32_t pageSerial = LittleEndian32(&bytes[at + 14]);
         const unsigned char* data = &bytes[at + 27 + segments];

@@ -51,6 +51,10 @@ private:
     static bool ReadWav(std::span<const unsigned char> bytes, AudioClip& clip);
 };
 
+// The Ogg page checksum: CRC-32 with the polynomial 0x04c11db7, not reflected, over the page
+// with its checksum field (bytes 22-25) read as zero.
+std::uint32_t OggPageChecksum(std::span<const unsigned char> page);
+
 // The text of a PNG international text chunk's data (iTXt) when its keyword is "Title" and it
 // is stored uncompressed; nothing otherwise.
 std::optional<std::string> PngTitle(std::span<const unsigned char> data);

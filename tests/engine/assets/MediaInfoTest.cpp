@@ -137,6 +137,39 @@ TEST(ClipLength, OfAnOggStreamIsWhatTheLibraryCountsWhateverItsShape) {
     }
 }
 
+// Every page of the fixtures carries the checksum its writer computed; any one changed byte
+// (the checksum field itself aside) must change it, at every place of the eight-byte steps.
+TEST(OggPageChecksum, IsTheOneEveryPageOfAStreamCarries) {
+    for (const char* name : {"tone_mono.ogg", "tone_stereo.ogg", "odd.ogg"}) {
+        SCOPED_TRACE(name);
+        const Bytes bytes = Sound(name);
+        int pages = 0;
+        for (std::size_t at = 0; at + 27 <= bytes.size();) {
+            const std::size_t segments = bytes[at + 26];
+            std::size_t length = 27 + segments;
+            for (std::size_t k = 0; k < segments; ++k)
+                length += bytes[at + 27 + k];
+            ASSERT_LE(at + length, bytes.size());
+            Bytes page(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
+            const std::uint32_t stored =
+                page[22] | (page[23] << 8) | (page[24] << 16) | (std::uint32_t{page[25]} << 24);
+            EXPECT_EQ(engine::OggPageChecksum(page), stored) << "page " << pages;
+            for (std::size_t i :
+                 {std::size_t{0}, std::size_t{21}, std::size_t{26}, length / 2, length - 1}) {
+                page[i] ^= 0x10;
+                EXPECT_NE(engine::OggPageChecksum(page), stored) << "byte " << i;
+                page[i] ^= 0x10;
+            }
+            page[23] ^= 0xFF;  // the checksum field is read as zero
+            EXPECT_EQ(engine::OggPageChecksum(page), stored);
+            at += length;
+            ++pages;
+        }
+        EXPECT_GT(pages, 1);
+    }
+}
+
 // A picture's size comes from its header, its name from its "Title" text where it has one
 // (UTF-8, uncompressed), else from its file name.
 TEST(SpriteInfo, SizeAndNameComeFromThePicturesHeaderAndTitle) {

@@ -163,9 +163,14 @@ TEST_F(PackedStoreTest, AFileOfTheFolderBeforeThePackReplacesItsEntry) {
     EXPECT_EQ(store.SourceFile("scenes/baked.json"), pack);
     EXPECT_TRUE(store.Exists("scenes/baked.json"));
     EXPECT_FALSE(store.Exists("scenes/none.json"));
-    EXPECT_FALSE(store.Exists("../test.pack"));
+    // Paths from data stay inside the search folders, however they are spelt.
+    for (const char* outside : {"../test.pack", "scenes/../../test.pack", "scenes/..", "..",
+                                "/etc/hostname", "scenes\\own.json"})
+        EXPECT_FALSE(store.Exists(outside)) << outside;
     EXPECT_EQ(store.ListFiles("scenes", ".json"),
               (std::vector<std::string>{"scenes/baked.json", "scenes/own.json"}));
+    WriteLoose("content/..dots.json", "{}");  // a name that only starts with two dots
+    EXPECT_TRUE(store.Exists("content/..dots.json"));
 
     // Media read from the pack as from a folder.
     const engine::Sprite* sprite = store.LoadSprite("pictures/red.png");
