@@ -60,6 +60,7 @@ AssetStore::AssetStore(World& world)
 AssetStore::~AssetStore() = default;
 
 void AssetStore::SetSearchPaths(std::vector<std::filesystem::path> paths) {
+    ForgetFolders();
     roots.clear();
     for (auto& path : paths) {
         std::error_code error;
@@ -97,6 +98,28 @@ void AssetStore::ReopenChangedPacks() {
     }
 }
 
+void AssetStore::ForgetFolders() {
+    std::lock_guard lock(foldersLock);
+    folders.clear();
+}
+
+bool AssetStore::FolderHolds(std::size_t root, std::string_view folder) const {
+    if (folder.empty()) return true;
+    const std::int64_t frame = world.GetTime().frameCount;
+    const std::string key = Str(root, ':', folder);
+    std::lock_guard lock(foldersLock);
+    if (foldersFrame != frame) {
+        folders.clear();
+        foldersFrame = frame;
+    }
+    if (auto it = folders.find(key); it != folders.end()) return it->second;
+    std::error_code error;
+    const bool exists =
+        std::filesystem::is_directory(roots[root].path / std::filesystem::path(folder), error);
+    folders.emplace(key, exists);
+    return exists;
+}
+
 const AssetStore::Root* AssetStore::Find(std::string_view assetPath) const {
     if (!IsSafeAssetPath(assetPath)) return nullptr;
     for (const Root& root : roots) {
@@ -104,6 +127,11 @@ const AssetStore::Root* AssetStore::Find(std::string_view assetPath) const {
             if (root.pack->Find(assetPath)) return &root;
             continue;
         }
+        const std::size_t slash = assetPath.rfind('/');
+        if (slash != std::string_view::npos &&
+            !FolderHolds(static_cast<std::size_t>(&root - roots.data()),
+                         assetPath.substr(0, slash)))
+            continue;
         std::error_code error;
         if (std::filesystem::is_regular_file(root.path / std::filesystem::path(assetPath), error))
             return &root;
@@ -269,6 +297,7 @@ Template* AssetStore::LoadTemplate(std::string_view assetPath, Diagnostics* diag
 }
 
 void AssetStore::Forget(std::string_view assetPath) {
+    ForgetFolders();
     ReopenChangedPacks();
     for (const std::string& key :
          {Key(AssetKind::DataAsset, assetPath), Key(AssetKind::Template, assetPath),

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,6 +131,8 @@ private:
     };
     void ReopenChangedPacks();
     const Root* Find(std::string_view assetPath) const;
+    bool FolderHolds(std::size_t root, std::string_view folder) const;
+    void ForgetFolders();
     static std::optional<AssetData> ReadFrom(const Root& root, std::string_view assetPath);
 
     World& world;
@@ -142,6 +145,12 @@ private:
     std::uint64_t instances = 0;
     std::map<std::string, ReferenceState, std::less<>> references;
     std::vector<Pending> pending;
+    // Which sub-folders of the search folders exist, as found during one frame: most look-ups
+    // (pictures, sounds) are for folders only the pack has, and each miss asked the file system.
+    // Look-ups come from the decoding threads too.
+    mutable std::mutex foldersLock;
+    mutable std::map<std::string, bool, std::less<>> folders;
+    mutable std::int64_t foldersFrame = -1;
 };
 
 }  // namespace engine
