@@ -83,9 +83,45 @@ private:
     int depth = 0;
 };
 
+// Whether the text surely nests no deeper than `limit`: its brackets are counted outside its
+// strings. Text with a comment (a '/' outside strings) is not judged: it may hide brackets.
+bool ShallowerThan(std::string_view text, int limit) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+            case '"':
+                for (++i; i < text.size() && text[i] != '"'; ++i)
+                    if (text[i] == '\\') ++i;
+                break;
+            case '[':
+            case '{':
+                if (++depth >= limit) return false;
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            case '/':
+                return false;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseJsonText(std::string_view text, Json& out, std::string& problem) {
+    // Most texts are far from the depth bound: read without watching every value, which made
+    // parsing about half again as slow.
+    if (ShallowerThan(text, kMaxJsonDepth / 2)) {
+        Json parsed = Json::parse(text.begin(), text.end(), nullptr, false, true);
+        if (!parsed.is_discarded()) {
+            out = std::move(parsed);
+            return true;
+        }
+    }
     bool tooDeep = false;
     const Json::parser_callback_t watchDepth = [&tooDeep](int depth,
                                                           nlohmann::detail::parse_event_t, Json&) {

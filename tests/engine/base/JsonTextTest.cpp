@@ -24,6 +24,17 @@ const Text kTexts[] = {
     {"CommentsAreAllowed", "// a note\n[1, /* two */ 2]", ""},
     {"DeepButNotTooDeep",
      std::string(engine::kMaxJsonDepth, '[') + std::string(engine::kMaxJsonDepth, ']'), ""},
+    // Brackets in strings are not nesting, however deep they would be.
+    {"BracketsInStrings", "{ \"a\": \"" + std::string(engine::kMaxJsonDepth + 1, '[') + "\\\"{\" }",
+     ""},
+    {"TooDeepAfterAStringWithBrackets",
+     "[\"\\\"" + std::string(300, ']') + "\"," + std::string(engine::kMaxJsonDepth, '[') +
+         std::string(engine::kMaxJsonDepth, ']') + "]",
+     "malformed JSON: nested more than 512 levels deep"},
+    {"TooDeepBehindAComment",
+     "// ]]]]\n" + std::string(engine::kMaxJsonDepth + 1, '[') +
+         std::string(engine::kMaxJsonDepth + 1, ']'),
+     "malformed JSON: nested more than 512 levels deep"},
     {"Truncated", "{ \"a\": [1,\n 2",
      "malformed JSON at line 2, column 3: syntax error while "
      "parsing array - unexpected end of input; expected ']'"},
@@ -47,6 +58,16 @@ TEST_P(JsonTextTest, ParsesOrNamesTheProblemWithoutThrowing) {
     const bool parsed = engine::ParseJsonText(GetParam().json, out, problem);
     EXPECT_EQ(problem, GetParam().problem);
     EXPECT_EQ(parsed, problem.empty());
+}
+
+// What is read is the whole value, strings and all.
+TEST(JsonText, ReadsTheValueTheTextHolds) {
+    const std::string text = R"({ "a": [1, {"b": "x]\"}"}], "c": null, "d": -2.5 })";
+    nlohmann::json out;
+    std::string problem;
+    ASSERT_TRUE(engine::ParseJsonText(text, out, problem)) << problem;
+    EXPECT_EQ(out, nlohmann::json::parse(text));
+    EXPECT_EQ(out["a"][1]["b"], "x]\"}");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonTextTest, ::testing::ValuesIn(kTexts),
