@@ -84,13 +84,14 @@ private:
 };
 
 // Whether the text surely nests no deeper than `limit`: its brackets are counted outside its
-// strings. Text with a comment (a '/' outside strings) is not judged: it may hide brackets.
+// strings and comments. Text with a '/' that starts no comment is not judged.
 bool ShallowerThan(std::string_view text, int limit) {
     int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
         switch (text[i]) {
             case '"':
-                for (++i; i < text.size() && text[i] != '"'; ++i)
+                for (++i; i < size && text[i] != '"'; ++i)
                     if (text[i] == '\\') ++i;
                 break;
             case '[':
@@ -102,7 +103,16 @@ bool ShallowerThan(std::string_view text, int limit) {
                 --depth;
                 break;
             case '/':
-                return false;
+                if (i + 1 < size && text[i + 1] == '/') {
+                    i = std::min(text.find('\n', i), size);
+                } else if (i + 1 < size && text[i + 1] == '*') {
+                    const std::size_t end = text.find("*/", i + 2);
+                    if (end == std::string_view::npos) return false;
+                    i = end + 1;
+                } else {
+                    return false;
+                }
+                break;
             default:
                 break;
         }

@@ -31,6 +31,12 @@ const Text kTexts[] = {
      "[\"\\\"" + std::string(300, ']') + "\"," + std::string(engine::kMaxJsonDepth, '[') +
          std::string(engine::kMaxJsonDepth, ']') + "]",
      "malformed JSON: nested more than 512 levels deep"},
+    {"BracketsAndQuotesInComments", "// \"[[[ a note\n/* ]]]] \" */ {\"a\": [1, /* [ */ 2] // ]\n}",
+     ""},
+    {"TooDeepUnderACommentThatClosesBrackets",
+     "/* " + std::string(300, ']') + " */" + std::string(engine::kMaxJsonDepth + 1, '[') +
+         std::string(engine::kMaxJsonDepth + 1, ']'),
+     "malformed JSON: nested more than 512 levels deep"},
     {"TooDeepBehindAComment",
      "// ]]]]\n" + std::string(engine::kMaxJsonDepth + 1, '[') +
          std::string(engine::kMaxJsonDepth + 1, ']'),
