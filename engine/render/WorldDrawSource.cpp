@@ -13,6 +13,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -141,11 +142,11 @@ private:
         world.ForEachComponent(false, [&](SceneComponent& c) {
             ++index;
             if (!c.Enabled()) return true;
-            if (auto* group = dynamic_cast<SortingGroup*>(&c)) {
+            if (auto* group = ComponentCast<SortingGroup>(&c)) {
                 groupIndex.emplace(group, index);
-            } else if (auto* mask = dynamic_cast<SpriteMask*>(&c)) {
+            } else if (auto* mask = ComponentCast<SpriteMask>(&c)) {
                 AddMask(*mask);
-            } else if (dynamic_cast<SpriteRenderer*>(&c) || dynamic_cast<ParticleSystem*>(&c)) {
+            } else if (ComponentCast<SpriteRenderer>(&c) || ComponentCast<ParticleSystem>(&c)) {
                 found.push_back({&c, index});
             }
             return true;
@@ -186,9 +187,9 @@ private:
     }
 
     void Collect(const Found& f) {
-        if (auto* renderer = dynamic_cast<const SpriteRenderer*>(f.component))
+        if (auto* renderer = ComponentCast<const SpriteRenderer>(f.component))
             CollectSprite(*renderer, f.hierarchy);
-        else if (auto* particles = dynamic_cast<const ParticleSystem*>(f.component))
+        else if (auto* particles = ComponentCast<const ParticleSystem>(f.component))
             CollectParticles(*particles, f.hierarchy);
     }
 
