@@ -1,6 +1,7 @@
 // A headless frame of every shipped screen (the scene list, so a new screen is measured as soon
-// as it is listed): three seconds of play from half a second after it loads, with a drag across
-// the middle in the first second, each frame against its floors (bench/FrameFloors.h). One
+// as it is listed): three seconds of play from half a second after it loads (that half second
+// drawn as the game draws it, its first drawing reported as `first_ms`), with a drag across the
+// middle in the first second, each frame against its floors (bench/FrameFloors.h). One
 // iteration is one frame; a repetition plays the screen again from its start.
 
 #include <filesystem>
@@ -44,7 +45,7 @@ void ScreenFrame(benchmark::State& state, const std::string& scene) {
     if (!floors.Ok()) return state.SkipWithError("no offscreen renderer");
     world.Scenes().LoadSceneList();
     if (!world.Scenes().LoadSceneImmediately(scene)) return state.SkipWithError("no such scene");
-    world.StepSeconds(0.5, 1.0f / 60.0f);
+    floors.Warm(0.5);
     auto& input = world.GetService<engine::Input>();
     int frame = 0;
     for (auto _ : state) {
