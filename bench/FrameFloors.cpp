@@ -12,14 +12,15 @@
 
 namespace bench {
 
-FrameFloors::FrameFloors(engine::World& world) : world(world) {
+FrameFloors::FrameFloors(engine::World& world, bool withPlain)
+    : world(world), withPlain(withPlain) {
     engine::VideoOptions options;
     options.headless = true;
     options.windowWidth = 1920;
     options.windowHeight = 1080;
     drawn = engine::SdlVideo::Create(options, world.Assets());
     options.plainDrawing = true;
-    plain = engine::SdlVideo::Create(options, world.Assets());
+    if (withPlain) plain = engine::SdlVideo::Create(options, world.Assets());
     world.GetService<engine::UiService>().SetTextMetrics(
         std::make_unique<engine::SdlTextMetrics>(world.Assets()));
     world.GetService<engine::Renderer>();
@@ -37,7 +38,7 @@ void FrameFloors::Warm(double seconds) {
         drawn->Present(renderer.Current());
         if (i == 0) first = ThreadSeconds() - start;
     }
-    plain->Present(renderer.Current());
+    if (plain) plain->Present(renderer.Current());
 }
 
 void FrameFloors::Frame() {
@@ -55,7 +56,7 @@ void FrameFloors::Frame() {
     const engine::SdlDrawer::Stats stats = drawn->LastDrawStats();
     pixels += static_cast<double>(stats.pixels);
     regions += stats.regions;
-    paired.Floor("plain", [&] { plain->Present(renderer.Current()); });
+    if (plain) paired.Floor("plain", [&] { plain->Present(renderer.Current()); });
     const double copyStart = ThreadSeconds();
     paired.Floor("bandwidth", [&] { bandwidth.Copy(stats.pixels); });
     copying += ThreadSeconds() - copyStart;

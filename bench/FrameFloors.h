@@ -23,9 +23,12 @@ namespace bench {
 class FrameFloors {
 public:
     // Offscreen images for `world`'s assets; gives `world` text measured as it is drawn.
-    explicit FrameFloors(engine::World& world);
+    // Without `plain`, only the bandwidth floor is run: the plain drawing of a whole 1920x1080
+    // frame between two frames leaves the next one to start with cold caches, which a game
+    // drawing frame after frame does not.
+    explicit FrameFloors(engine::World& world, bool plain = true);
     ~FrameFloors();
-    bool Ok() const { return drawn && plain; }
+    bool Ok() const { return drawn && (plain || !withPlain); }
 
     // The frames before the measured ones, stepped and drawn as the game draws every frame, and
     // untimed but for the first drawing (the screen's pictures decoded, the whole canvas drawn),
@@ -42,6 +45,7 @@ public:
 
 private:
     engine::World& world;
+    bool withPlain;
     std::unique_ptr<engine::SdlVideo> drawn, plain;
     BandwidthFloor bandwidth;
     Paired paired;

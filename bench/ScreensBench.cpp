@@ -36,12 +36,12 @@ std::vector<std::string> ListedScenes() {
     return names;
 }
 
-void ScreenFrame(benchmark::State& state, const std::string& scene) {
+void ScreenFrame(benchmark::State& state, const std::string& scene, bool withPlain) {
     RegisterBenchTypes();
     engine::Random::SetSeed(7);
     engine::World world;
     world.Assets().SetSearchPaths({TUMBALO_ASSETS_DIR, TUMBALO_PACK});
-    FrameFloors floors(world);
+    FrameFloors floors(world, withPlain);
     if (!floors.Ok()) return state.SkipWithError("no offscreen renderer");
     world.Scenes().LoadSceneList();
     if (!world.Scenes().LoadSceneImmediately(scene)) return state.SkipWithError("no such scene");
@@ -63,7 +63,14 @@ const bool registered = [] {
     for (const std::string& scene : ListedScenes())
         benchmark::RegisterBenchmark(
             ("BM_ScreenFrameSoftware1080p/" + scene).c_str(),
-            [scene](benchmark::State& state) { ScreenFrame(state, scene); })
+            [scene](benchmark::State& state) { ScreenFrame(state, scene, true); })
+            ->Iterations(kFrames)
+            ->Unit(benchmark::kMillisecond);
+    // The same frames back to back, as the game draws them: against the bandwidth floor only.
+    for (const std::string& scene : ListedScenes())
+        benchmark::RegisterBenchmark(
+            ("BM_ScreenFrameSoftware1080pBackToBack/" + scene).c_str(),
+            [scene](benchmark::State& state) { ScreenFrame(state, scene, false); })
             ->Iterations(kFrames)
             ->Unit(benchmark::kMillisecond);
     return true;
