@@ -120,7 +120,7 @@ void Trace::Write(const std::string& event, const std::string& key, const std::s
         Write(event, {{key, value}, {key2, value2}});
 }
 
-void Trace::Write(const std::string& event, std::initializer_list<TraceField> fields) {
+void Trace::Write(const std::string& event, const std::vector<TraceField>& fields) {
     nlohmann::ordered_json line;
     // time, frame and event lead every line: readers of the trace rely on that order.
     line["time"] = world.GetTime().time;
@@ -156,11 +156,13 @@ void Trace::Pointer(const engine::PointerEvent& e) {
     const double x = e.position.x;
     const double y = world.GetScreen().height - e.position.y;
     const std::string hit = HitAt(e.position);
+    const bool unanswered = e.action == engine::PointerAction::Press &&
+                            world.GetService<engine::UiService>().NothingUnder(e.position);
     auto write = [&](const char* action) {
-        if (hit.empty())
-            Write("input", {{"action", std::string(action)}, {"x", x}, {"y", y}});
-        else
-            Write("input", {{"action", std::string(action)}, {"x", x}, {"y", y}, {"hit", hit}});
+        std::vector<TraceField> fields = {{"action", std::string(action)}, {"x", x}, {"y", y}};
+        if (!hit.empty()) fields.push_back({"hit", hit});
+        if (unanswered) fields.push_back({"unanswered", true});
+        Write("input", fields);
     };
     write(ActionName(e.action));
     const double now = world.GetTime().unscaledTime;

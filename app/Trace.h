@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace engine {
 class World;
@@ -52,7 +52,7 @@ public:
     void Screenshot(const std::filesystem::path& file);
     // An address handed to the platform to open outside the program.
     void UrlOpened(const std::string& url);
-    void Write(const std::string& event, std::initializer_list<TraceField> fields);
+    void Write(const std::string& event, const std::vector<TraceField>& fields);
     void Write(const std::string& event, const std::string& key, const std::string& value,
                const std::string& key2 = "", const std::string& value2 = "");
 

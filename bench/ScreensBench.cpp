@@ -4,13 +4,9 @@
 // middle in the first second, each frame against its floors (bench/FrameFloors.h). One
 // iteration is one frame; a repetition plays the screen again from its start.
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include "bench/BenchTypes.h"
 #include "bench/FrameFloors.h"
@@ -19,22 +15,12 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "tests/support/SceneList.h"
 
 namespace bench {
 namespace {
 
 constexpr int kFrames = 180;
-
-std::vector<std::string> ListedScenes() {
-    std::ifstream in(std::filesystem::path(TUMBALO_ASSETS_DIR) / "scenes/index.json");
-    const auto index = nlohmann::json::parse(in, nullptr, false, true);
-    std::vector<std::string> names;
-    if (index.is_object() && index.contains("scenes"))
-        for (const auto& entry : index["scenes"])
-            if (entry.contains("name") && entry["name"].is_string())
-                names.push_back(entry["name"].get<std::string>());
-    return names;
-}
 
 void ScreenFrame(benchmark::State& state, const std::string& scene, bool withPlain) {
     RegisterBenchTypes();
@@ -60,14 +46,14 @@ void ScreenFrame(benchmark::State& state, const std::string& scene, bool withPla
 }
 
 const bool registered = [] {
-    for (const std::string& scene : ListedScenes())
+    for (const std::string& scene : test::ListedScenes())
         benchmark::RegisterBenchmark(
             ("BM_ScreenFrameSoftware1080p/" + scene).c_str(),
             [scene](benchmark::State& state) { ScreenFrame(state, scene, true); })
             ->Iterations(kFrames)
             ->Unit(benchmark::kMillisecond);
     // The same frames back to back, as the game draws them: against the bandwidth floor only.
-    for (const std::string& scene : ListedScenes())
+    for (const std::string& scene : test::ListedScenes())
         benchmark::RegisterBenchmark(
             ("BM_ScreenFrameSoftware1080pBackToBack/" + scene).c_str(),
             [scene](benchmark::State& state) { ScreenFrame(state, scene, false); })

@@ -77,6 +77,24 @@ void Report(benchmark::State& state, const Paired& paired, std::int64_t tweens) 
     ReportRate(state, tweens);
 }
 
+// Steps the service's float tweens (one a value of `values`), each frame beside tweeny's floor
+// for as many.
+void StepFloats(benchmark::State& state, engine::TweenService& tweens, std::vector<float>& values) {
+    TweenyFloor floor(values.size());
+    Paired paired;
+    for (auto _ : state) {
+        paired.Figure([&] {
+            tweens.Advance(kStep);
+            benchmark::DoNotOptimize(values.data());
+            benchmark::ClobberMemory();
+        });
+        floor.Step(paired);
+    }
+    if (tweens.PlayingCount() != static_cast<int>(values.size()))
+        state.SkipWithError("tweens ended early");
+    Report(state, paired, state.range(0));
+}
+
 void BM_TweenServiceFloats(benchmark::State& state) {
     RegisterBenchTypes();
     engine::World world;
@@ -89,18 +107,7 @@ void BM_TweenServiceFloats(benchmark::State& state) {
         tweens.To<float>(
             guard, [slot] { return *slot; }, [slot](float v) { *slot = v; }, 100.0f, kDuration);
     }
-    TweenyFloor floor(count);
-    Paired paired;
-    for (auto _ : state) {
-        paired.Figure([&] {
-            tweens.Advance(kStep);
-            benchmark::DoNotOptimize(values.data());
-            benchmark::ClobberMemory();
-        });
-        floor.Step(paired);
-    }
-    if (tweens.PlayingCount() != static_cast<int>(count)) state.SkipWithError("tweens ended early");
-    Report(state, paired, state.range(0));
+    StepFloats(state, tweens, values);
 }
 BENCHMARK(BM_TweenServiceFloats)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -113,18 +120,7 @@ void BM_TweenServiceFloatTargets(benchmark::State& state) {
     std::vector<float> values(count, 0.0f);
     for (std::size_t i = 0; i < count; ++i)
         tweens.FloatTo(owner, values[i], 100.0f, kDuration);
-    TweenyFloor floor(count);
-    Paired paired;
-    for (auto _ : state) {
-        paired.Figure([&] {
-            tweens.Advance(kStep);
-            benchmark::DoNotOptimize(values.data());
-            benchmark::ClobberMemory();
-        });
-        floor.Step(paired);
-    }
-    if (tweens.PlayingCount() != static_cast<int>(count)) state.SkipWithError("tweens ended early");
-    Report(state, paired, state.range(0));
+    StepFloats(state, tweens, values);
 }
 BENCHMARK(BM_TweenServiceFloatTargets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

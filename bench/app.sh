@@ -53,6 +53,28 @@ window_cpu() {
     awk -v a="$a" -v b="$b" -v hz="$hz" -v rss="$rss" 'BEGIN { printf "%.3f %d\n", (b - a) / hz, rss }'
 }
 
+# The game's figures beside its two floors' (the files NAME.game, NAME.floor and NAME.soft), then
+# the game's against each floor run by run: the difference (OP -) or the ratio (OP /) in FORMAT.
+# The five labels stand in a column as wide as the longest.
+#   beside_floors NAME OP FORMAT GAME FLOOR SOFT GAME_VS_FLOOR GAME_VS_SOFT
+beside_floors() {
+    local name=$1 op=$2 format=$3
+    shift 3
+    local labels=("$@") width=0 label kind i
+    for label in "${labels[@]}"; do
+        if ((${#label} + 1 > width)); then width=$((${#label} + 1)); fi
+    done
+    for kind in floor soft; do
+        paste "$name.game" "$name.$kind" | awk -v op="$op" -v f="$format" \
+            '{ printf f "\n", (op == "/" ? ($2 > 0 ? $1 / $2 : 0) : $1 - $2) }' > "$name.vs_$kind"
+    done
+    local files=("$name.game" "$name.floor" "$name.soft" "$name.vs_floor" "$name.vs_soft")
+    for i in "${!files[@]}"; do
+        printf '  %-*s%s\n' "$width" "${labels[i]}" "$(stats < "${files[i]}")"
+    done
+}
+window_labels=("game:" "bare window:" "bare window (software):" "game - bare:" "game - bare (software):")
+
 "$here/startup.sh" "$build" 5
 
 # A floor on SDL's software renderer, drawing on the window's own pixels as the game does where
@@ -69,13 +91,7 @@ for i in $(seq "$runs"); do
     "$floors" window 1 | awk '/first_frame/ { print $2 }' >> "$out/start.floor"
     soft "$floors" window 1 | awk '/first_frame/ { print $2 }' >> "$out/start.soft"
 done
-echo "  game:                   $(stats < "$out/start.game")"
-echo "  bare window:            $(stats < "$out/start.floor")"
-echo "  bare window (software): $(stats < "$out/start.soft")"
-paste "$out/start.game" "$out/start.floor" | awk '{ printf "%.4f\n", $1 - $2 }' > "$out/start.more"
-paste "$out/start.game" "$out/start.soft" | awk '{ printf "%.4f\n", $1 - $2 }' > "$out/start.mores"
-echo "  game - bare:            $(stats < "$out/start.more")"
-echo "  game - bare (software): $(stats < "$out/start.mores")"
+beside_floors "$out/start" - %.4f "${window_labels[@]}"
 
 echo "Resident memory 10 s after start (MiB):"
 for i in $(seq "$runs"); do
@@ -83,13 +99,7 @@ for i in $(seq "$runs"); do
     window_cpu 10 11 "$floors" window 12 | awk '{ printf "%.1f\n", $2 / 1024 }' >> "$out/rss.floor"
     soft window_cpu 10 11 "$floors" window 12 | awk '{ printf "%.1f\n", $2 / 1024 }' >> "$out/rss.soft"
 done
-echo "  game:                   $(stats < "$out/rss.game")"
-echo "  bare window:            $(stats < "$out/rss.floor")"
-echo "  bare window (software): $(stats < "$out/rss.soft")"
-paste "$out/rss.game" "$out/rss.floor" | awk '{ printf "%.1f\n", $1 - $2 }' > "$out/rss.more"
-paste "$out/rss.game" "$out/rss.soft" | awk '{ printf "%.1f\n", $1 - $2 }' > "$out/rss.mores"
-echo "  game - bare:            $(stats < "$out/rss.more")"
-echo "  game - bare (software): $(stats < "$out/rss.mores")"
+beside_floors "$out/rss" - %.1f "${window_labels[@]}"
 
 echo "One mover: CPU seconds between 5 s and 25 s (a floating character):"
 for i in $(seq "$runs"); do
@@ -98,13 +108,8 @@ for i in $(seq "$runs"); do
     soft window_cpu 5 25 "$floors" sprite 26 "$size" |
         awk '{ print $1 }' >> "$out/mover.soft"
 done
-echo "  game:                           $(stats < "$out/mover.game")"
-echo "  bare sprite (default renderer): $(stats < "$out/mover.floor")"
-echo "  bare sprite (software pixels):  $(stats < "$out/mover.soft")"
-paste "$out/mover.game" "$out/mover.floor" | awk '{ printf "%.3f\n", ($2 > 0 ? $1 / $2 : 0) }' > "$out/mover.x"
-paste "$out/mover.game" "$out/mover.soft" | awk '{ printf "%.3f\n", ($2 > 0 ? $1 / $2 : 0) }' > "$out/mover.xs"
-echo "  game / bare sprite:             $(stats < "$out/mover.x")"
-echo "  game / bare sprite (software):  $(stats < "$out/mover.xs")"
+beside_floors "$out/mover" / %.3f "game:" "bare sprite (default renderer):" \
+    "bare sprite (software pixels):" "game / bare sprite:" "game / bare sprite (software):"
 
 echo "Still screen: CPU seconds between 10 s and 30 s, and frames shown in all 31 s:"
 for i in $(seq "$runs"); do

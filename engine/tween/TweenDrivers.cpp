@@ -6,6 +6,7 @@
 #include "engine/base/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenBlend.h"
 #include "engine/tween/TweenDriver.h"
 
 namespace engine::drivers {
@@ -32,21 +33,8 @@ Quaternion Repeat(Quaternion delta, int times) {
     return q.Normalized();
 }
 
-// Blending of the value types the generic tween takes.
-float Blend(float a, float b, float p, int passes) {
-    return a + (b - a) * (p + static_cast<float>(passes));
-}
-Vector2 Blend(Vector2 a, Vector2 b, float p, int passes) {
-    return a + (b - a) * (p + static_cast<float>(passes));
-}
-Vector3 Blend(Vector3 a, Vector3 b, float p, int passes) {
-    return a + (b - a) * (p + static_cast<float>(passes));
-}
-Color Blend(Color a, Color b, float p, int passes) {
-    const float s = p + static_cast<float>(passes);
-    return {a.r + (b.r - a.r) * s, a.g + (b.g - a.g) * s, a.b + (b.b - a.b) * s,
-            a.a + (b.a - a.a) * s};
-}
+// Blending of the value types the generic tween takes: those of TweenBlend.h and rotations.
+using engine::Blend;
 Quaternion Blend(Quaternion a, Quaternion b, float p, int passes) {
     const Quaternion q = Quaternion::SlerpUnclamped(a, b, p);
     return passes == 0 ? q : Repeat(b * a.Inverse(), passes) * q;

@@ -14,6 +14,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenBlend.h"
 #include "engine/tween/TweenPool.h"
 
 namespace engine {
@@ -23,18 +24,6 @@ namespace {
 constexpr double kEpsilon = 1e-5;
 // How far ahead a loop over scattered targets fetches them.
 constexpr std::size_t kAhead = 32;
-
-float Blend(float a, float b, float p, int passes) {
-    return a + (b - a) * (p + static_cast<float>(passes));
-}
-Vector3 Blend(Vector3 a, Vector3 b, float p, int passes) {
-    return a + (b - a) * (p + static_cast<float>(passes));
-}
-Color Blend(Color a, Color b, float p, int passes) {
-    const float s = p + static_cast<float>(passes);
-    return {a.r + (b.r - a.r) * s, a.g + (b.g - a.g) * s, a.b + (b.b - a.b) * s,
-            a.a + (b.a - a.a) * s};
-}
 
 Vector3 Read(const Transform& t, TweenPool::TransformPart part) {
     switch (part) {

@@ -60,13 +60,14 @@ public:
     // False while every event system created so far is switched off.
     bool RoutingEnabled() const;
 
-    // Told of each press that lands on nothing: no raycast target of the UI and no collider
-    // under it (the screen point is passed), after the press has gone wherever it goes, so that
+    // Told of each press that nothing answers: no button, draggable or scroll rect on the
+    // raycast target it lands on, or no raycast target and no collider under it (the screen
+    // point is passed), after the press has gone wherever it goes, so that
     // a screen can tell the child what to touch. A listener may add or remove listeners; one
     // removed while the press is told hears nothing more. Returns the id to remove it by.
     int AddPressedNothingListener(std::function<void(Vector2)> listener);
     void RemovePressedNothingListener(int id);
-    // Whether a press at this screen point would land on nothing.
+    // Whether nothing would answer a press at this screen point.
     bool NothingUnder(Vector2 screen) const;
 
 private:

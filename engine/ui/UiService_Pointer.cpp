@@ -2,7 +2,8 @@
 // the top-most raycast target of the top-most canvas. Buttons get highlighted, pressed and
 // selected states and their clicks; a drag that starts inside a scroll rect moves its content
 // and takes the press away from the button it started on; a press on a draggable picks it up
-// at once, and nothing under it gets the press. A press on nothing at all (no raycast target, no
+// at once, and nothing under it gets the press. A press that nothing answers (no button,
+// draggable or scroll rect on the raycast target it lands on, or no raycast target and no
 // collider) is told to the pressed-nothing listeners.
 
 #include <algorithm>
@@ -59,8 +60,11 @@ void UiService::OnPointer(const PointerEvent& event) {
 }
 
 bool UiService::NothingUnder(Vector2 screen) const {
-    return !Raycast(screen).graphic &&
-           !world.GetService<PointerNotices>().ObjectUnderPointer(screen);
+    // A raycast target that nothing handles (a panel, a picture) takes the press from the
+    // colliders beneath it, so nothing answers it either.
+    if (const Hit hit = Raycast(screen); hit.graphic)
+        return !Handler<Button>(hit) && !Handler<Draggable>(hit) && !Handler<ScrollRect>(hit);
+    return !world.GetService<PointerNotices>().ObjectUnderPointer(screen);
 }
 
 int UiService::AddPressedNothingListener(std::function<void(Vector2)> listener) {

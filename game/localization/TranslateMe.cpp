@@ -1,8 +1,7 @@
 #include "game/localization/TranslateMe.h"
 
-#include <typeindex>
+#include <string>
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -17,9 +16,7 @@ bool TranslateMe::HasEntry(std::size_t size, int languageIndex, std::string_view
 }
 
 void TranslateMe::Warn(std::string_view problem) const {
-    const engine::TypeInfo* type = engine::TypeRegistry::Find(std::type_index(typeid(*this)));
-    engine::Log::Warning(engine::Str(type ? type->Name() : std::string("TranslateMe"), " on '",
-                                     GetSceneObject().Path(), "': ", problem));
+    faults.Report(*this, std::string(problem));
 }
 
 void TranslateMe::Describe(engine::TypeBuilder<TranslateMe>& t) {

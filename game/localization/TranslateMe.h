@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/SceneComponent.h"
+#include "game/core/DataFaults.h"
 
 namespace engine {
 template <class T>
@@ -30,8 +31,12 @@ protected:
     // list is simply nothing to show; a list without an entry for that language is bad data
     // and is reported, naming `field`.
     bool HasEntry(std::size_t size, int languageIndex, std::string_view field) const;
-    // Reports bad data of this component, naming its type and object.
+    // Reports bad data of this component, naming its scene file, type and object, once per
+    // distinct problem: a language change that keeps meeting it does not repeat it.
     void Warn(std::string_view problem) const;
+
+private:
+    game::DataFaults faults;
 };
 
 }  // namespace Tumbalo::NewClass

@@ -60,8 +60,9 @@ protected:
     std::vector<Json> trace;
 };
 
-TEST_F(TraceTest, EveryPointerActionIsWrittenWithItsPlaceAndTheTopMostObjectItHit) {
-    EXPECT_EQ(Of({"input"}, {"action", "x", "y", "hit"}),
+TEST_F(TraceTest,
+       EveryPointerActionIsWrittenWithItsPlaceTheTopMostObjectItHitAndWhetherItWentUnanswered) {
+    EXPECT_EQ(Of({"input"}, {"action", "x", "y", "hit", "unanswered"}),
               (Lines{"input press 200.0 200.0 /Canvas/Play",
                      "input release 200.0 200.0 /Canvas/Play",
                      "input tap 200.0 200.0 /Canvas/Play",
@@ -71,7 +72,7 @@ TEST_F(TraceTest, EveryPointerActionIsWrittenWithItsPlaceAndTheTopMostObjectItHi
                      "input press 500.0 200.0 /Canvas/Stop",
                      "input release 500.0 200.0 /Canvas/Stop",
                      "input tap 500.0 200.0 /Canvas/Stop",
-                     "input press 1000.0 700.0",  // nothing there
+                     "input press 1000.0 700.0 true",  // nothing there
                      "input move 1200.0 700.0",
                      "input release 1560.0 540.0 /Ball",  // a collider, not a tap: it moved
                      "input press 1560.0 540.0 /Ball",

@@ -589,7 +589,7 @@ TEST_P(ScreenHints, ATapOnNothingIsAnsweredWithinASecondAndNeverOverAVoice) {
     const std::string where = screen + " at (" + std::to_string(std::lround(spot.where.x)) + ", " +
                               std::to_string(std::lround(spot.where.y)) + ")";
     for (const nlohmann::json& press : presses)
-        EXPECT_FALSE(press.contains("hit"))
+        EXPECT_TRUE(press.value("unanswered", false))
             << where << " is not empty in the game: " << press.value("hit", "") << " "
             << run.folder;
 

@@ -139,7 +139,8 @@ Lines HeadlessRun::Problems() const {
 
 bool HeadlessRun::PressedNothingIn(std::int64_t frame) const {
     for (const auto& line : Events("input", "action", "press"))
-        if (line["frame"].get<std::int64_t>() == frame && !line.contains("hit")) return true;
+        if (line["frame"].get<std::int64_t>() == frame && line.value("unanswered", false))
+            return true;
     return false;
 }
 
@@ -271,21 +272,6 @@ nlohmann::json PackRecord(const std::string& path) {
     nlohmann::json record = nlohmann::json::parse(in, nullptr, false, true);
     if (record.is_discarded()) ADD_FAILURE() << "no record " << path << " in the pack";
     return record;
-}
-
-Lines ListedScenes() {
-    std::ifstream in(std::filesystem::path(TUMBALO_ASSETS_DIR) / "scenes/index.json");
-    const nlohmann::json index = nlohmann::json::parse(in, nullptr, false, true);
-    Lines names;
-    if (index.is_object())
-        for (const auto& entry : index.value("scenes", nlohmann::json::array()))
-            names.push_back(entry.value("name", ""));
-    return names;
-}
-
-bool Listed(std::string_view scene) {
-    const Lines names = ListedScenes();
-    return std::find(names.begin(), names.end(), scene) != names.end();
 }
 
 }  // namespace test

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/SceneList.h"
+
 namespace test {
 
 using Lines = std::vector<std::string>;
@@ -115,8 +117,8 @@ struct HeadlessRun {
     std::vector<nlohmann::json> Logged(std::string_view text) const;
     // Every warning and error logged and every data diagnostic: a clean run has none.
     Lines Problems() const;
-    // Whether a press that landed on nothing (an "input" press line without "hit") was handled
-    // in this frame: what starts in it answers that press (a screen saying what to do).
+    // Whether a press that nothing answered (an "input" press line with "unanswered") was
+    // handled in this frame: what starts in it answers that press (a screen saying what to do).
     bool PressedNothingIn(std::int64_t frame) const;
     // Those of `lines` that do not answer a press on nothing.
     std::vector<nlohmann::json> NotAnsweringNothing(std::vector<nlohmann::json> lines) const;
@@ -145,9 +147,5 @@ HeadlessRun RunHeadless(const std::string& arguments, const Script& script = {},
 
 // A record of the baked content pack (JSON with comments).
 nlohmann::json PackRecord(const std::string& path);
-
-// The scenes of the scene list (the game's map), in order, and whether it names one.
-Lines ListedScenes();
-bool Listed(std::string_view scene);
 
 }  // namespace test

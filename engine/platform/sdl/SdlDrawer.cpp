@@ -208,48 +208,12 @@ void SdlDrawer::PlanQuad(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {
         return;
     }
     const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
-    // Only the part of the picture that shows is drawn (a region of a drawing is a small shape
-    // on a large transparent canvas).
     const PixelBounds opaque =
         quad.sprite ? texture->visible : PixelBounds{0, 0, texture->width, texture->height};
-
-    // A picture rectangle that runs past the picture's edge (a scrolling background) repeats:
-    // split it where the picture wraps, so every piece shows one region of the picture.
-    const float u0 = quad.uv.x, v0 = quad.uv.y, uw = quad.uv.width, vh = quad.uv.height;
-    if (uw <= 0 || vh <= 0) return;
-    std::vector<float> us{0.0f, 1.0f}, vs{0.0f, 1.0f};
-    for (float k = std::floor(u0) + 1; k < u0 + uw - 1e-6f; k += 1)
-        us.push_back((k - u0) / uw);
-    for (float k = std::floor(v0) + 1; k < v0 + vh - 1e-6f; k += 1)
-        vs.push_back((k - v0) / vh);
-    std::sort(us.begin(), us.end());
-    std::sort(vs.begin(), vs.end());
-    for (std::size_t i = 0; i + 1 < us.size(); ++i) {
-        for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
-            const float a0 = us[i], a1 = us[i + 1], b0 = vs[j], b1 = vs[j + 1];
-            // This piece's part of the picture, folded into 0..1.
-            const float mu = u0 + uw * (a0 + a1) * 0.5f, mv = v0 + vh * (b0 + b1) * 0.5f;
-            const float pu0 = u0 + uw * a0 - std::floor(mu), pu1 = u0 + uw * a1 - std::floor(mu);
-            const float pv0 = v0 + vh * b0 - std::floor(mv), pv1 = v0 + vh * b1 - std::floor(mv);
-            const float sx = pu0 * tw, sy = (1.0f - pv1) * th, sw = (pu1 - pu0) * tw,
-                        sh = (pv1 - pv0) * th;
-            // The piece cut down to the picture's opaque part, its corners moved alike.
-            const float ox0 = std::max(sx, static_cast<float>(opaque.x));
-            const float ox1 = std::min(sx + sw, static_cast<float>(opaque.x + opaque.w));
-            const float oy0 = std::max(sy, static_cast<float>(opaque.y));
-            const float oy1 = std::min(sy + sh, static_cast<float>(opaque.y + opaque.h));
-            if (ox1 <= ox0 || oy1 <= oy0) continue;
-            const float ca0 = a0 + (ox0 - sx) / sw * (a1 - a0);
-            const float ca1 = a0 + (ox1 - sx) / sw * (a1 - a0);
-            const float cb1 = b1 - (oy0 - sy) / sh * (b1 - b0);
-            const float cb0 = b1 - (oy1 - sy) / sh * (b1 - b0);
-            const Vector2 corners[4] = {
-                QuadPoint(quad.quad, ca0, cb0), QuadPoint(quad.quad, ca0, cb1),
-                QuadPoint(quad.quad, ca1, cb1), QuadPoint(quad.quad, ca1, cb0)};
-            PlanPiece(texture, corners, ox0, oy0, ox1 - ox0, oy1 - oy0, quad.color, quad.blend,
-                      out);
-        }
-    }
+    ForEachPicturePiece(quad, tw, th, opaque,
+                        [&](const Vector2 corners[4], float x, float y, float w, float h) {
+                            PlanPiece(texture, corners, x, y, w, h, quad.color, quad.blend, out);
+                        });
 }
 
 void SdlDrawer::PlanMasked(const DrawQuad& quad, std::vector<SdlDrawOp>& out) {

@@ -1,45 +1,32 @@
 #include "engine/platform/web/WebText.h"
 
 #include <algorithm>
-#include <cmath>
-#include <tuple>
-#include <vector>
 
 #include <GLES3/gl3.h>
 
-#include "engine/assets/Font.h"
-#include "engine/base/Log.h"
-#include "engine/base/Text.h"
 #include "engine/platform/web/WebBridge.h"
 #include "engine/platform/web/WebTextMetrics.h"
 #include "engine/platform/web/WebTextures.h"
+#include "engine/ui/TextBlockLayout.h"
 
 namespace engine {
 namespace {
 
-std::string CacheKey(const DrawText& text, int boxWidth) {
-    std::string key = Str(text.font ? text.font->Path() : "", '|', boxWidth, '|', text.scale, '|',
-                          static_cast<int>(text.alignment), '|', text.wrap);
-    for (const TextRun& r : text.runs)
-        key += Str('|', r.size, ',', r.color.r, ',', r.color.g, ',', r.color.b, ',', r.color.a, ':',
-                   r.text.size(), ':', r.text);
-    return key;
-}
+// The font a block is drawn with, as the browser measures it.
+class BrowserFont final : public PixelFont {
+public:
+    BrowserFont(const WebTextMetrics& metrics, const std::string& file)
+        : metrics(metrics), file(file) {}
 
-int HorizontalOffset(TextAlignment a, int free) {
-    switch (a) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
-            return free / 2;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            return free;
-        default:
-            return 0;
+    Extent Measure(const std::string& text, int pixels) const override {
+        const auto [ascent, descent] = metrics.Extent(file, pixels);
+        return {text.empty() ? 0 : metrics.PixelWidth(file, pixels, text), ascent, descent};
     }
-}
+
+private:
+    const WebTextMetrics& metrics;
+    const std::string& file;
+};
 
 int Byte(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -60,63 +47,23 @@ WebText::~WebText() {
 }
 
 WebText::Block WebText::Render(const DrawText& text, int boxWidth) {
-    const std::string key = CacheKey(text, boxWidth);
+    const std::string key = TextBlockKey(text, boxWidth);
     if (auto it = cache.find(key); it != cache.end()) {
         it->second.used = true;
         return it->second.block;
     }
     const std::string& file = metrics.FileOf(text.font);
-    const float scale = text.scale > 0 ? text.scale : 1.0f;
-    auto pixels = [&](float size) {
-        return std::max(1, static_cast<int>(std::lround(size * scale)));
-    };
-
-    // Lines break in text units, as the UI measured them; glyphs are drawn at screen pixels.
-    const auto lines = BreakLines(text.runs, text.font,
-                                  text.wrap ? static_cast<float>(boxWidth) / scale : 0.0f, metrics);
-    struct Laid {
-        int width = 0, ascent = 0, descent = 0;
-    };
-    std::vector<Laid> laid(lines.size());
-    int width = 0, height = 0;
-    const float firstSize = text.runs.empty() ? 0.0f : text.runs.front().size;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        Laid& l = laid[i];
-        for (const TextRun& run : lines[i].runs) {
-            const auto [ascent, descent] = metrics.Extent(file, pixels(run.size));
-            l.width += metrics.PixelWidth(file, pixels(run.size), run.text);
-            l.ascent = std::max(l.ascent, ascent);
-            l.descent = std::max(l.descent, descent);
-        }
-        if (l.ascent == 0 && firstSize > 0)  // an empty line keeps the height of the first size
-            std::tie(l.ascent, l.descent) = metrics.Extent(file, pixels(firstSize));
-        width = std::max(width, l.width);
-        height += l.ascent + l.descent;
-    }
+    const TextBlockLayout laid =
+        LayOutTextBlock(text, boxWidth, metrics, BrowserFont(metrics, file));
+    const int width = laid.width, height = laid.height;
     Block block;
-    if (width > maxWidth || height > maxHeight) {
-        // A text this large (a size tag of thousands, a long word at a large size) could not
-        // become one texture. Said once: the empty block is kept like any other.
-        std::string words;
-        for (const TextRun& run : text.runs)
-            words += run.text;
-        if (words.size() > 40) words = words.substr(0, 40) + "...";
-        Log::Warning(Str("a text of ", width, " x ", height, " pixels is not drawn (at most ",
-                         maxWidth, " x ", maxHeight, "): '", words, "'"));
-    } else if (width > 0 && height > 0) {
+    // A block too large is said once: the empty block is kept like any other.
+    if (TextBlockFits(laid, text, maxWidth, maxHeight) && width > 0 && height > 0) {
         tumbalo_text_begin(width, height);
-        int y = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            int x = HorizontalOffset(text.alignment, width - laid[i].width);
-            for (const TextRun& run : lines[i].runs) {
-                const int px = pixels(run.size);
-                if (run.text.find_first_not_of(' ') != std::string::npos)
-                    tumbalo_text_draw(file.c_str(), px, Byte(run.color.r), Byte(run.color.g),
-                                      Byte(run.color.b), Byte(run.color.a), x, y + laid[i].ascent,
-                                      run.text.c_str());
-                x += metrics.PixelWidth(file, px, run.text);
-            }
-            y += laid[i].ascent + laid[i].descent;
+        for (const TextBlockLayout::Run& r : laid.runs) {
+            const Color& c = r.run.color;
+            tumbalo_text_draw(file.c_str(), r.pixels, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a),
+                              r.x, r.baseline, r.run.text.c_str());
         }
         const KeepTextureBinding keep;
         block.texture = WebTextures::MakeTexture();

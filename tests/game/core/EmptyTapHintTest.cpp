@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Taps, EmptyTapHintTaps,
     ::testing::Values(TapCase{"OnTheSky", kSky, nullptr, {"hint"}},
                       TapCase{"OnAButton", kButton, nullptr, {"clicked"}},
-                      TapCase{"OnAPanelOfNoButton", kPanel, nullptr, {}},
+                      TapCase{"OnAPanelOfNoButton", kPanel, nullptr, {"hint"}},
                       TapCase{"OnAThingInTheWorld", kThing, nullptr, {"Thing"}},
                       TapCase{"OnTheSkyWhileAVoiceSpeaks", kSky, "Voice", {}},
                       TapCase{"OnTheSkyWhileAnEffectPlays", kSky, "Effect", {"hint"}}),

@@ -129,12 +129,8 @@ protected:
                 (tile.audioObjectClip ? Stem(tile.audioObjectClip->Path()) : "-"));
         }
     }
-    Lines Warnings() const {
-        Lines lines;
-        for (const auto& e : engine::Log::Captured())
-            if (e.level == engine::LogLevel::Warning) lines.push_back(e.text);
-        return lines;
-    }
+    // Bad data is reported as the world's diagnostics, once per problem.
+    Lines Warnings() const { return t.DiagnosticLines(); }
 
     TestWorld t{{FixturesDir() / "game/localization/fixtures"}};
 };

@@ -38,12 +38,8 @@ protected:
     std::string ClipOf(const engine::Ref<engine::AudioClip>& clip) {
         return clip ? clip->Path() : "-";
     }
-    Lines Warnings() const {
-        Lines lines;
-        for (const auto& e : engine::Log::Captured())
-            if (e.level == engine::LogLevel::Warning) lines.push_back(e.text);
-        return lines;
-    }
+    // Bad data is reported as the world's diagnostics, once per problem.
+    Lines Warnings() const { return t.DiagnosticLines(); }
 
     TestWorld t{{FixturesDir() / "game/localization/fixtures"}};
 };
@@ -276,9 +272,13 @@ TEST_P(ShortList, ChangesNothingAndNamesTheList) {
     const std::string before = c.state(t);
     Subject().ChangeLanguage(c.language);
     EXPECT_EQ(c.state(t), before);
+    // Told the same again, as every toggle does: the problem is not said twice.
+    Subject().ChangeLanguage(c.language);
     const Lines warnings = Warnings();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("'/"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Test.json: /"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Subject: Tumbalo::NewClass::TranslateMe"), std::string::npos)
+        << warnings[0];
     EXPECT_NE(warnings[0].find(c.field), std::string::npos) << warnings[0];
 }
 
