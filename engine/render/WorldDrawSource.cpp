@@ -98,10 +98,12 @@ struct SortKey {
 // lexicographically sorts groups as units and their members among themselves.
 using SortPath = std::vector<SortKey>;
 
-// One sortable thing and its items in `collected` (a particle system draws several, kept
-// together).
+// One sortable thing: its path in `keys`, and its items in `collected` (a particle system draws
+// several, kept together). The paths share one array, so a frame's sprites cost no allocation
+// each.
 struct Entry {
-    SortPath path;
+    std::size_t keyFirst = 0;
+    std::size_t keyCount = 0;
     std::size_t first = 0;
     std::size_t count = 0;
 };
@@ -120,9 +122,10 @@ public:
         order.reserve(entries.size());
         for (const Entry& e : entries)
             order.push_back(&e);
-        std::sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
-            return std::lexicographical_compare(a->path.begin(), a->path.end(), b->path.begin(),
-                                                b->path.end());
+        const SortKey* k = keys.data();
+        std::sort(order.begin(), order.end(), [k](const Entry* a, const Entry* b) {
+            return std::lexicographical_compare(k + a->keyFirst, k + a->keyFirst + a->keyCount,
+                                                k + b->keyFirst, k + b->keyFirst + b->keyCount);
         });
         list.items.reserve(list.items.size() + collected.size());
         for (const Entry* e : order)
@@ -178,10 +181,10 @@ private:
                   const SortingGroup* group, std::size_t first) {
         Entry& e = entries.emplace_back();
         const SortPath& outer = GroupPath(group);
-        e.path.reserve(outer.size() + 1);
-        e.path = outer;
-        e.path.push_back(
-            {layer, order, projector.Distance(c.GetTransform().Position()), hierarchy});
+        e.keyFirst = keys.size();
+        keys.insert(keys.end(), outer.begin(), outer.end());
+        keys.push_back({layer, order, projector.Distance(c.GetTransform().Position()), hierarchy});
+        e.keyCount = keys.size() - e.keyFirst;
         e.first = first;
         e.count = collected.size() - first;
     }
@@ -247,6 +250,7 @@ private:
     Projector projector;
     std::vector<Found> found;
     std::vector<Entry> entries;
+    std::vector<SortKey> keys;
     std::vector<DrawItem> collected;
     std::unordered_map<const SortingGroup*, int> groupIndex;
     std::unordered_map<const SortingGroup*, SortPath> groupPaths;
