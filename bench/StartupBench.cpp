@@ -16,6 +16,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/platform/sdl/SdlTextMetrics.h"
+#include "engine/platform/sdl/SdlTextures.h"
 #include "engine/platform/sdl/SdlVideo.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -29,6 +30,7 @@ namespace {
 // offscreen renderer are made and dropped outside the timing.
 void SceneToFirstFrame(benchmark::State& state, const std::string& scene) {
     RegisterBenchTypes();
+    const std::int64_t decodedBefore = engine::SdlTextures::DecodedPixels();
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<engine::World>();
@@ -55,6 +57,10 @@ void SceneToFirstFrame(benchmark::State& state, const std::string& scene) {
         world.reset();
         state.ResumeTiming();
     }
+    // The pictures' pixels decoded for one first frame.
+    state.counters["decoded_px"] = benchmark::Counter(
+        static_cast<double>(engine::SdlTextures::DecodedPixels() - decodedBefore),
+        benchmark::Counter::kAvgIterations);
 }
 
 // Every shipped scene, by the name the scene list gives it.

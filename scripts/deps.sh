@@ -12,7 +12,7 @@ packages=(
     clang libclang-rt-14-dev llvm
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-ttf-dev
-    libvorbis-dev libogg-dev libpng-dev librsvg2-dev libtweeny-dev
+    libvorbis-dev libogg-dev libpng-dev libdeflate-dev librsvg2-dev libtweeny-dev
     espeak-ng fluidsynth fluid-soundfont-gm fonts-sil-andika
     nodejs npm xvfb xauth
 )

@@ -1,6 +1,6 @@
 // The page's entry point: the game of the desktop executable, with its command line taken from
-// the page's address (?scene=…&lang=…&seed=…), the assets and the pack in the page's file
-// system, and the trace handed to the page line by line.
+// the page's address (?scene=…&lang=…&seed=…), the hand-edited assets in the page's file system,
+// the pack the page downloaded, and the trace handed to the page line by line.
 
 #include <cstdio>
 #include <memory>
@@ -12,16 +12,28 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/platform/web/WebFonts.h"
+#include "engine/platform/web/WebPagePack.h"
 #include "engine/scene/World.h"
 #include "game/GameTypes.h"
 
 namespace {
 
-// Where the page's loader puts the files (web/CMakeLists.txt) and the device it reads the
-// trace from (web/tumbalo.js).
+// Where the page's loader puts the hand-edited assets (web/CMakeLists.txt), the pack's name
+// beside the page, and the device the page reads the trace from (web/page.js).
 constexpr const char* kAssets = "/assets";
-constexpr const char* kPack = "/pack";
+constexpr const char* kPack = "tumbalo.pack";
 constexpr const char* kTrace = "/dev/trace";
+
+// Both live as long as the page: the frame loop goes on after main has handed it over.
+app::ParseResult parsed;
+std::unique_ptr<engine::World> world;
+
+// Once the page has the fonts: the game, whose first layout measures with them. What stops it
+// early it has said on the console.
+void StartGame() {
+    app::RunGame(*world, parsed.options);
+}
 
 }  // namespace
 
@@ -29,8 +41,7 @@ int main(int argc, char** argv) {
     app::MarkProcessStart();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     arguments.insert(arguments.end(), {"--trace", kTrace});
-    // Both live as long as the page: the frame loop goes on after main has handed it over.
-    static const app::ParseResult parsed = app::ParseCommandLine(arguments);
+    parsed = app::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "tumbalo: %s\n", parsed.error.c_str());
         return 2;
@@ -38,11 +49,13 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
 
     game::RegisterGameTypes();
-    static std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-    world->Assets().SetSearchPaths({kAssets, kPack});
-    engine::Log::SetEcho(options.log);
-    if (options.seed) engine::Random::SetSeed(*options.seed);
+    world = std::make_unique<engine::World>();
     world->GetDiagnostics().AddListener(
         [](const engine::Diagnostic& d) { std::fprintf(stderr, "%s\n", d.ToString().c_str()); });
-    return app::RunGame(*world, options);
+    engine::Log::SetEcho(options.log);
+    if (options.seed) engine::Random::SetSeed(*options.seed);
+    world->Assets().SetSearchPaths({kAssets});
+    engine::AddPagePack(world->Assets(), world->GetDiagnostics(), kPack);
+    engine::ShareFontsThen(world->Assets(), &StartGame);
+    return 0;
 }

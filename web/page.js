@@ -1,5 +1,5 @@
-// The page around the game: its settings from the address, the trace it shows, the fonts it
-// readies, full screen on a tap, the service worker that keeps the game for offline play.
+// The page around the game: its settings from the address, the trace it shows, the pack it
+// downloads, full screen on a tap, the service worker that keeps the game for offline play.
 //
 // Settings: ?scene=Name&lang=es|en&seed=N&seconds=S&log=1&fullscreen=0 (the desktop's --scene,
 // --lang, --seed, --seconds and --log: after S seconds of game time the last frame stays on
@@ -18,11 +18,17 @@
 
   // gameTime(): the game time of the frame last shown; ended: the run's seconds are over;
   // frameCosts: milliseconds the program spent in each of the last frames (for benchmarks);
-  // audioPeak(): the loudest sample of the sound output's last block.
+  // audioPeak(): the loudest sample the sound output played lately; audioOutput(): how it plays
+  // ('worklet' on the audio thread, 'script' on the page's; null before it opens); audioMissed():
+  // the frames the worklet played as silence because the page's thread had not fed it in time;
+  // audioLead(): the seconds of sound it keeps queued now (what a new sound waits behind).
   const page = window.tumbalo = {
     trace: [], firstFrameAt: null, ready: false, ended: false, frameCosts: [],
     gameTime: () => Module.gameTime || 0,
     audioPeak: () => Module.audioPeak || 0,
+    audioOutput: () => Module.audioOutput || null,
+    audioMissed: () => Module.audioMissed || 0,
+    audioLead: () => Module.audioLead || 0,
   };
   const status = document.getElementById('status');
   const canvas = document.getElementById('canvas');
@@ -59,33 +65,26 @@
     FS.mkdev('/dev/trace', device);
   }
 
-  // The pack's fonts as families of the page, loaded before the first word is measured, so the
-  // first layout is the final one.
-  function loadFonts() {
-    const FS = Module.FS;
-    const families = Module.fontFamilies = {};
-    const loads = [];
-    for (const folder of ['/assets/fonts', '/pack/fonts']) {
-      let names = [];
-      try { names = FS.readdir(folder); } catch (e) { continue; }
-      for (const name of names) {
-        if (!/\.(ttf|otf)$/i.test(name)) continue;
-        const file = folder + '/' + name;
-        const family = 'tumbalo-' + name.replace(/\W/g, '-');
-        const face = new FontFace(family, FS.readFile(file));
-        document.fonts.add(face);
-        families[file] = family;
-        loads.push(face.load().catch((e) => console.warn('cannot use the font ' + file + ': ' + e)));
-      }
-    }
-    Module.addRunDependency('fonts');
-    Promise.all(loads).then(() => Module.removeRunDependency('fonts'));
+  // The pack, asked for at once, beside the code; the program takes it when it starts (its
+  // fonts with it), and says so when it did not come.
+  const pack = fetch('tumbalo.pack').then((response) => {
+    if (!response.ok) throw new Error('the server answered ' + response.status);
+    return response.arrayBuffer();
+  }).then((bytes) => ({bytes: new Uint8Array(bytes)}),
+          (e) => ({error: 'it did not download: ' + e.message}));
+  function awaitPack() {
+    Module.addRunDependency('pack');
+    pack.then(({bytes, error}) => {
+      Module.pack = bytes;
+      Module.packError = error;
+      Module.removeRunDependency('pack');
+    });
   }
 
   window.Module = {
     canvas,
     arguments: args,
-    preRun: [makeTraceDevice, loadFonts],
+    preRun: [makeTraceDevice, awaitPack],
     setStatus(text) { if (text && status.isConnected) status.textContent = text; },
     onOpenUrl(address) { console.log('open ' + address); },
     onEnded() { page.ended = true; },

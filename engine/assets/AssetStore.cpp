@@ -74,9 +74,13 @@ void AssetStore::SetSearchPaths(std::vector<std::filesystem::path> paths) {
     }
 }
 
+void AssetStore::AddPack(std::filesystem::path name, std::unique_ptr<Pack> pack) {
+    if (pack) roots.push_back({std::move(name), std::move(pack), {}, true});
+}
+
 void AssetStore::ReopenChangedPacks() {
     for (Root& root : roots) {
-        if (!root.pack) continue;
+        if (!root.pack || root.inMemory) continue;
         std::error_code error;
         const auto time = std::filesystem::last_write_time(root.path, error);
         if (error || time == root.packTime) continue;

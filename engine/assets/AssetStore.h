@@ -47,6 +47,9 @@ public:
     // be read is reported and left out). The first that has the path wins, so a file in the
     // hand-edited assets folder replaces a baked one of the same path.
     void SetSearchPaths(std::vector<std::filesystem::path> paths);
+    // A pack already in memory (one the page downloaded whole), searched after the paths set
+    // so far; `name` stands for its file in diagnostics. It is never opened again.
+    void AddPack(std::filesystem::path name, std::unique_ptr<Pack> pack);
     bool Exists(std::string_view assetPath) const;
     // The file's bytes (a view into a pack, or read from its folder); nothing when absent.
     std::optional<AssetData> Read(std::string_view assetPath) const;
@@ -123,6 +126,7 @@ private:
         std::filesystem::path path;
         std::unique_ptr<Pack> pack;  // nothing: a folder
         std::filesystem::file_time_type packTime{};
+        bool inMemory = false;
     };
     void ReopenChangedPacks();
     const Root* Find(std::string_view assetPath) const;

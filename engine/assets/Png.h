@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +28,19 @@ inline constexpr int kLargestPicture = 8192;
 // `error` says why, when the bytes are not a whole PNG.
 std::optional<DecodedPicture> DecodePng(std::span<const unsigned char> bytes, PixelOrder order,
                                         std::string& error);
+
+// Where a decode writes its rows, asked once the size is known: the first row's address and the
+// distance between rows in bytes (at least width × 4). Nothing stops the decode.
+struct PictureRows {
+    std::uint8_t* first = nullptr;
+    std::ptrdiff_t stride = 0;
+};
+using PictureMemory = std::function<PictureRows(int width, int height)>;
+
+// DecodePng into memory the caller owns (an image's own pixels), so the picture is written
+// once, where it is kept. False, and `error` says why, as DecodePng.
+bool DecodePngInto(std::span<const unsigned char> bytes, PixelOrder order,
+                   const PictureMemory& memory, std::string& error);
 
 // Writes `pixels` (rows `stride` bytes apart) as a PNG file with alpha.
 bool WritePng(const std::filesystem::path& file, int width, int height, int stride,

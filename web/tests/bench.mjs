@@ -4,6 +4,8 @@
 //     worker) and warm (reloaded, from the service worker); the desktop's exec to its first
 //     frame (headless, drawn in software, its files in the system's cache);
 //   - the download, gzipped: the page's code and its pack; the desktop's executable and pack;
+//   - the sound through a stall of the page's thread: the frames the output had to play as
+//     silence while the page's thread was busy for 100 ms (none kept by a page without them);
 //   - the time per frame on the busiest screen (the bubbles, ten seconds in): the program's own
 //     time per frame in the page (its step and its WebGL calls) and between animation frames;
 //     the desktop's step, and its step with the software renderer at 1920x1080 (benchmarks).
@@ -44,7 +46,8 @@ const size = (what, files) => {
 console.log('Download');
 size('  page, code', ['index.html', 'page.js', 'tumbalo.js', 'tumbalo.wasm', 'sw.js',
                       'manifest.webmanifest'].map((f) => path.join(site, f)));
-size('  page, pack', ['tumbalo.data', 'tumbalo-data.js'].map((f) => path.join(site, f)));
+size('  page, pack and hand-edited assets',
+     ['tumbalo.pack', 'tumbalo-assets.data', 'tumbalo-assets.js'].map((f) => path.join(site, f)));
 size('  desktop, executable', [exe]);
 {
   // As shipped: without its symbols and debug lines.
@@ -127,6 +130,34 @@ for (let i = 0; i < runs; ++i) warm.push(await firstFrame(page));
 console.log(`  page, warm (from the service worker): ${minMedian(warm)}`);
 const desktop = desktopFirstFrames();
 console.log(desktop ? `  desktop, headless: ${minMedian(desktop, 1)}` : '  desktop: not built');
+
+// The page's thread busy for 40 or 100 ms (or not at all, to show what the machine loses anyway),
+// then a second to catch up.
+const lostTo = async (stall) => page.evaluate(async (stall) => {
+  if (!window.tumbalo.audioMissed) return null;
+  const before = window.tumbalo.audioMissed();
+  for (const until = performance.now() + stall; performance.now() < until;) {}
+  await new Promise((done) => setTimeout(done, 1000));
+  return window.tumbalo.audioMissed() - before;
+}, stall);
+const stalls = [0, 40, 100];
+const missed = Object.fromEntries(stalls.map((stall) => [stall, []]));
+for (let i = 0; i < runs; ++i) {
+  for (const stall of stalls) {
+    const lost = await lostTo(stall);
+    if (lost !== null) missed[stall].push(lost);
+  }
+}
+const lead = await page.evaluate(() => window.tumbalo.audioLead ? window.tumbalo.audioLead() : 0);
+console.log('Sound through a stall of the page\'s thread (frames played as silence in 1.1 s)');
+if (missed[100].length) {
+  for (const stall of stalls)
+    console.log(`  page, ${stall ? `a stall of ${stall} ms` : 'no stall'}: ${Math.min(...missed[stall])} / ` +
+                `${median(missed[stall])} (min / median, ${runs} runs)`);
+  console.log(`  page, the reserve it keeps after them: ${(1000 * lead).toFixed(0)} ms (60 to 150 ms; a new sound waits behind it)`);
+} else {
+  console.log('  page: not counted (its output plays on the page\'s thread)');
+}
 await context.close();
 
 // One page load of the bubbles: 300 frames from ten seconds in.

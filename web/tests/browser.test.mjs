@@ -57,6 +57,7 @@ test('a child taps from the start through the main menu into a practice question
   await game.waitFor((l) => l.event === 'clip_started' && l.clip === 'voice/es/title/mainMenu.ogg');
   // The touch woke the sound: the engine's mixed stream reaches the page's output.
   await page.waitForFunction(() => window.tumbalo.audioPeak() > 0.01, null, {timeout: 5000});
+  assert.equal(await page.evaluate(() => window.tumbalo.audioOutput()), 'worklet');
   await tap(960, 570);  // practise
   await game.waitFor((l) => l.event === 'clip_started' &&
                             l.clip === 'voice/es/title/practiceMenu.ogg');
@@ -80,6 +81,21 @@ test('a child taps from the start through the main menu into a practice question
   assert.equal(lines.filter((l) => l.event === 'first_frame').length, 1);
   assert.ok(word.time > question.time);
   assert.deepEqual(lines.filter((l) => l.event === 'log' && l.level !== 'debug'), []);
+  await context.close();
+});
+
+// A browser without audio worklets plays the sound from the page's thread.
+test('without an audio worklet the sound still reaches the output', {skip}, async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540}});
+  await context.addInitScript(() => {
+    Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', {get: () => undefined});
+  });
+  const page = await context.newPage();
+  const game = tracePage(page);
+  await page.goto(server.url + 'index.html?lang=es&seed=4&fullscreen=0');
+  await game.waitFor((l) => l.event === 'clip_started' && l.clip === 'voice/es/title/hello.ogg');
+  await page.waitForFunction(() => window.tumbalo.audioPeak() > 0.01, null, {timeout: 5000});
+  assert.equal(await page.evaluate(() => window.tumbalo.audioOutput()), 'script');
   await context.close();
 });
 
@@ -111,6 +127,27 @@ test('a still screen looks as the desktop draws it', {skip}, async () => {
   assert.equal(difference.size, '1920x1080');
   assert.ok(difference.blocks < 0.01, JSON.stringify(difference));
   assert.ok(difference.mean < 1.5, JSON.stringify(difference));
+  // Its words in the pack's own face, which the program handed to the page.
+  const faces = await page.evaluate(
+      () => [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family));
+  assert.ok(faces.includes('tumbalo-fonts-Andika-Regular-ttf'), JSON.stringify(faces));
+  await context.close();
+});
+
+// The pack is one download: one that does not come is named, and the game still starts on the
+// hand-edited assets.
+test('a page whose pack did not come says so and starts without it', {skip}, async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540},
+                                            serviceWorkers: 'block'});
+  const page = await context.newPage();
+  await page.route('**/tumbalo.pack', (route) => route.fulfill({status: 404, body: 'not found'}));
+  const game = tracePage(page);
+  await page.goto(server.url + 'index.html?fullscreen=0');
+  await game.waitFor((l) => l.event === 'first_frame');
+  const said = game.said().filter((l) => l.includes('tumbalo.pack'));
+  assert.deepEqual(said, ['warning: tumbalo.pack: cannot read the pack: it did not download: ' +
+                          'the server answered 404'], game.said().join('\n'));
+  assert.deepEqual(game.errors(), []);
   await context.close();
 });
 
@@ -131,5 +168,9 @@ test('the page plays again offline, from its service worker', {skip}, async () =
   const first = await game.waitFor((l) => l.event === 'first_frame');
   assert.ok(first.seconds_since_start !== undefined);
   await game.waitFor((l) => l.event === 'scene_loaded' && l.scene === 'Boot');
+  // The pack came from the kept copy too: nothing said about it, no picture missing.
+  await game.waitFor((l) => l.event === 'scene_loaded' && l.scene === 'Intro');
+  assert.deepEqual(game.said().filter((l) => l.includes('tumbalo.pack')), []);
+  assert.deepEqual(game.lines().filter((l) => l.event === 'log' && l.level === 'warning'), []);
   await context.close();
 });

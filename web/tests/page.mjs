@@ -57,8 +57,9 @@ export function tracePage(page) {
   });
   return {
     lines: () => [...lines],
-    // The page's uncaught errors.
+    // The page's uncaught errors, and all it said besides the trace.
     errors: () => [...errors],
+    said: () => [...other],
     waitFor(test, timeout = 30000) {
       const found = lines.find(test);
       if (found) return Promise.resolve(found);

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+struct DrawList;
 struct DrawQuad;
 struct SdlTexture;
 class SdlTextures;
@@ -12,5 +13,8 @@ class SdlTextures;
 // cheap because pieces move with their masks. Kept among the textures' made ones; nothing when
 // the picture is missing or shows no pixel.
 const SdlTexture* MaskedPicture(SdlTextures& textures, const DrawQuad& quad);
+// Makes the masked pictures a list shows on a screen of this size that are not made yet,
+// several at once on worker threads (their pictures and masks decoded already).
+void PrepareMasked(SdlTextures& textures, const DrawList& list, int screenWidth, int screenHeight);
 
 }  // namespace engine

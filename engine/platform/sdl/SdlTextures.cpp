@@ -2,67 +2,121 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <thread>
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Color.h"
 #include "engine/base/Text.h"
+#include "engine/platform/sdl/SdlMasks.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
 
-// What of a 32-bit surface (alpha in its fourth byte) is opaque: all of it, and the opaque rows
-// of each strip.
-void MeasureOpacity(const SDL_Surface* surface, SdlTexture& entry) {
-    const int strips = (surface->w + SdlTexture::kStrip - 1) / SdlTexture::kStrip;
-    entry.opaqueRows.assign(static_cast<std::size_t>(strips), {});
-    std::vector<int> runStart(static_cast<std::size_t>(strips), 0);
-    entry.opaque = true;
-    for (int y = 0; y <= surface->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) +
-                          std::min(y, surface->h - 1) * surface->pitch;
+// In one pass over a 32-bit surface (alpha in its top byte): the smallest rectangle holding every
+// pixel whose alpha is not zero, and one pixel around it (`entry.visible`), and unless the
+// picture is too tall for them, whether all of it is opaque and the opaque rows of each strip.
+void MeasurePixels(const SDL_Surface* surface, SdlTexture& entry) {
+    const int w = surface->w, h = surface->h;
+    const int strips = (w + SdlTexture::kStrip - 1) / SdlTexture::kStrip;
+    const bool rows = h < 65535;
+    std::vector<int> runStart;
+    if (rows) {
+        entry.opaqueRows.assign(static_cast<std::size_t>(strips), {});
+        runStart.assign(static_cast<std::size_t>(strips), 0);
+        entry.opaque = true;
+    }
+    // A strip's run of opaque rows ends before row y.
+    auto endRun = [&](int k, int y) {
+        int& run = runStart[static_cast<std::size_t>(k)];
+        SdlTexture::Rows& best = entry.opaqueRows[static_cast<std::size_t>(k)];
+        if (y - run > best.bottom - best.top)
+            best = {static_cast<std::uint16_t>(run), static_cast<std::uint16_t>(y)};
+        run = y + 1;
+    };
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        int first = -1, last = -1;
         for (int k = 0; k < strips; ++k) {
-            bool full = y < surface->h;
-            const int end = std::min(surface->w, (k + 1) * SdlTexture::kStrip);
-            for (int x = k * SdlTexture::kStrip; full && x < end; ++x)
-                full = row[x * 4 + 3] == 255;
-            auto& run = runStart[static_cast<std::size_t>(k)];
-            if (full) continue;
-            if (y < surface->h) entry.opaque = false;
-            SdlTexture::Rows& best = entry.opaqueRows[static_cast<std::size_t>(k)];
-            if (y - run > best.bottom - best.top)
-                best = {static_cast<std::uint16_t>(run), static_cast<std::uint16_t>(y)};
-            run = y + 1;
+            const int begin = k * SdlTexture::kStrip;
+            const int end = std::min(w, begin + SdlTexture::kStrip);
+            std::uint32_t all = ~0u, any = 0;
+            for (int x = begin; x < end; ++x)
+                all &= row[x], any |= row[x];
+            if (any >> 24) {
+                if (first < 0) first = k;
+                last = k;
+            }
+            if (rows && all >> 24 != 0xff) {
+                entry.opaque = false;
+                endRun(k, y);
+            }
+        }
+        if (first < 0) continue;
+        int x = first * SdlTexture::kStrip;
+        while (!(row[x] >> 24))
+            ++x;
+        x0 = std::min(x0, x);
+        x = std::min(w, (last + 1) * SdlTexture::kStrip) - 1;
+        while (!(row[x] >> 24))
+            --x;
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = y;
+    }
+    if (rows)
+        for (int k = 0; k < strips; ++k)
+            endRun(k, h);
+    if (x1 < 0) {
+        entry.visible = {0, 0, 0, 0};
+        return;
+    }
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
+    entry.visible = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+std::atomic<std::int64_t> decodedPixels{0};
+
+// Large pixel images (decoded pictures, pictures at their size on the screen) take memory of
+// their own in large pages: fresh memory is paid for page by page when first written, and that,
+// not the decoding or the scaling, was most of the time they took. Marked by their userdata.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+const char kOwnMemory = 0;
+
+// Left as it was: every caller writes all of the picture it keeps there.
+SDL_Surface* NewPixels(int width, int height) {
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (size >= kLargePage) {
+        const std::size_t rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
+        if (void* memory = std::aligned_alloc(kLargePage, rounded)) {
+            madvise(memory, rounded, MADV_HUGEPAGE);
+            if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+                    memory, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888)) {
+                surface->userdata = const_cast<char*>(&kOwnMemory);
+                return surface;
+            }
+            std::free(memory);
         }
     }
-}
-
-// The smallest rectangle holding every pixel of a 32-bit surface (alpha in its fourth byte)
-// whose alpha is not zero, and one pixel around it.
-PixelBounds VisibleRect(const SDL_Surface* s) {
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 0) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    }
-    if (x1 < 0) return {0, 0, 0, 0};
-    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
-    x1 = std::min(s->w - 1, x1 + 1), y1 = std::min(s->h - 1, y1 + 1);
-    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
-SDL_Surface* NewPixels(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// SDL_FreeSurface, and the memory of NewPixels' own when its last user lets it go.
+void FreePixels(SDL_Surface* surface) {
+    if (!surface) return;
+    void* own =
+        surface->userdata == &kOwnMemory && surface->refcount == 1 ? surface->pixels : nullptr;
+    SDL_FreeSurface(surface);
+    std::free(own);
 }
 
 }  // namespace
@@ -95,29 +149,42 @@ SDL_Texture* TextureOf(SDL_Renderer* renderer, const SdlTexture& picture) {
     return picture.texture;
 }
 
+void MeasurePicture(const SDL_Surface* surface, SdlTexture& entry) {
+    entry.width = surface->w;
+    entry.height = surface->h;
+    entry.visible = {0, 0, surface->w, surface->h};
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u)
+        MeasurePixels(surface, entry);
+}
+
 std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* surface,
                                         bool software) {
     auto entry = std::make_unique<SdlTexture>();
+    MeasurePicture(surface, *entry);
+    return AdoptPicture(renderer, surface, software, std::move(entry));
+}
+
+std::unique_ptr<SdlTexture> AdoptPicture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                         bool software, std::unique_ptr<SdlTexture> measured) {
     if (software) {
-        entry->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!entry->pixels) return nullptr;
+        // Pixels already in the canvas's layout are shared, not copied.
+        if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            ++surface->refcount;
+            measured->pixels = surface;
+        } else {
+            measured->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        }
+        if (!measured->pixels) return nullptr;
     } else {
-        entry->texture = MakeTexture(renderer, surface);
-        if (!entry->texture) return nullptr;
+        measured->texture = MakeTexture(renderer, surface);
+        if (!measured->texture) return nullptr;
     }
-    entry->width = surface->w;
-    entry->height = surface->h;
-    entry->visible = {0, 0, surface->w, surface->h};
-    if (surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u) {
-        entry->visible = VisibleRect(surface);
-        if (surface->h < 65535) MeasureOpacity(surface, *entry);
-    }
-    return entry;
+    return measured;
 }
 
 void FreePicture(SdlTexture& picture) {
     if (picture.texture) SDL_DestroyTexture(picture.texture);
-    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+    FreePixels(picture.pixels);
     picture.texture = nullptr;
     picture.pixels = nullptr;
 }
@@ -135,7 +202,7 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, const AssetStore& assets, bool 
 SdlTextures::~SdlTextures() {
     for (const Spare& spare : spares) {
         if (spare.texture) SDL_DestroyTexture(spare.texture);
-        if (spare.pixels) SDL_FreeSurface(spare.pixels);
+        FreePixels(spare.pixels);
     }
     for (auto& [key, t] : scaled)
         FreePicture(*t);
@@ -144,37 +211,45 @@ SdlTextures::~SdlTextures() {
     for (auto& [key, t] : pictures)
         if (t) FreePicture(*t);
     for (auto& [key, s] : surfaces)
-        if (s) SDL_FreeSurface(s);
+        FreePixels(s);
 }
 
-std::optional<DecodedPicture> SdlTextures::Decode(const AssetStore& assets,
-                                                  const std::string& assetPath,
-                                                  std::string& problem) {
+SDL_Surface* SdlTextures::Decode(const AssetStore& assets, const std::string& assetPath,
+                                 std::string& problem) {
     const auto bytes = assets.Read(assetPath);
+    if (!bytes) {
+        problem = "no such picture to draw";
+        return nullptr;
+    }
+    // Decoded straight into the surface, in the layout the canvas and the textures take.
+    SDL_Surface* surface = nullptr;
     std::string error;
-    std::optional<DecodedPicture> picture;
-    if (bytes) picture = DecodePng(bytes->Bytes(), PixelOrder::Rgba, error);
-    if (!picture)
-        problem = bytes ? Str("cannot be drawn: ", error) : std::string("no such picture to draw");
-    return picture;
+    const bool decoded = DecodePngInto(
+        bytes->Bytes(), PixelOrder::Bgra,
+        [&](int width, int height) {
+            surface = NewPixels(width, height);
+            return surface
+                       ? PictureRows{static_cast<std::uint8_t*>(surface->pixels), surface->pitch}
+                       : PictureRows{};
+        },
+        error);
+    if (!decoded) {
+        FreePixels(surface);
+        problem = Str("cannot be drawn: ", error);
+        return nullptr;
+    }
+    decodedPixels += std::int64_t{surface->w} * surface->h;
+    return surface;
 }
 
-SDL_Surface* SdlTextures::MakeSurface(const std::optional<DecodedPicture>& picture) {
-    if (!picture) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    const std::size_t row = static_cast<std::size_t>(picture->width) * 4;
-    for (int y = 0; y < picture->height; ++y)
-        std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                    picture->pixels.data() + static_cast<std::size_t>(y) * row, row);
-    return surface;
+std::int64_t SdlTextures::DecodedPixels() {
+    return decodedPixels;
 }
 
 SDL_Surface* SdlTextures::Surface(const std::string& assetPath) {
     if (auto it = surfaces.find(assetPath); it != surfaces.end()) return it->second;
     std::string problem;
-    SDL_Surface* surface = MakeSurface(Decode(assets, assetPath, problem));
+    SDL_Surface* surface = Decode(assets, assetPath, problem);
     // Said once however often it is asked for (the store keeps one of each diagnostic).
     if (!surface) assets.ReportUnusable(assetPath, problem);
     surfaces.emplace(assetPath, surface);
@@ -195,51 +270,76 @@ void SdlTextures::Prepare(const DrawList& list, int screenWidth, int screenHeigh
     struct Wanted {
         long pixels;
         std::string path;
-        std::optional<DecodedPicture> decoded;
+        bool drawn;  // drawn as it is (not only through masks): its picture is made too
+        SDL_Surface* surface = nullptr;
+        std::unique_ptr<SdlTexture> measured;
         std::string problem;
     };
     std::vector<Wanted> wanted;
-    auto want = [&](const Sprite* sprite, const std::string& path) {
-        if (path.empty() || surfaces.contains(path) ||
-            std::any_of(wanted.begin(), wanted.end(),
-                        [&](const Wanted& w) { return w.path == path; }))
+    auto want = [&](const Sprite* sprite, const std::string& path, bool drawn) {
+        if (path.empty() || surfaces.contains(path)) return;
+        auto it = std::find_if(wanted.begin(), wanted.end(),
+                               [&](const Wanted& w) { return w.path == path; });
+        if (it != wanted.end()) {
+            it->drawn = it->drawn || drawn;
             return;
-        wanted.push_back({sprite ? long{sprite->width} * sprite->height : 0L, path, {}, {}});
+        }
+        wanted.push_back(
+            {sprite ? long{sprite->width} * sprite->height : 0L, path, drawn, nullptr, {}, {}});
     };
     for (const DrawItem& item : list.items) {
         if (item.kind != DrawItem::Kind::Quad ||
             !OnScreen(item.quad.quad, screenWidth, screenHeight))
             continue;
         const Sprite* sprite = item.quad.sprite;
-        want(sprite, sprite ? sprite->Path() : item.quad.texturePath);
+        const bool masked = !item.quad.masks.empty() || item.quad.invertMasks;
+        want(sprite, sprite ? sprite->Path() : item.quad.texturePath, !masked);
         for (const DrawMask& mask : item.quad.masks)
-            if (mask.sprite) want(mask.sprite, mask.sprite->Path());
+            if (mask.sprite) want(mask.sprite, mask.sprite->Path(), false);
     }
-    if (wanted.size() < 2) return;  // one picture: decoded where it is drawn
-    // The largest first, so that the last to finish is a small one.
-    std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
-    // The files are read and decoded on worker threads (the store's reads and the decoder touch
-    // nothing shared); the surfaces are made here.
+    if (wanted.size() >= 2) {  // one picture: decoded where it is drawn
+        // The largest first, so that the last to finish is a small one.
+        std::stable_sort(wanted.begin(), wanted.end(),
+                         [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
+        // The files are read, decoded and measured on worker threads (the store's reads, the
+        // decoder and the surfaces touch nothing shared); the textures are made here.
+        OnWorkers(wanted.size(), [&](std::size_t i) {
+            Wanted& w = wanted[i];
+            w.surface = Decode(assets, w.path, w.problem);
+            if (w.surface && w.drawn) {
+                w.measured = std::make_unique<SdlTexture>();
+                MeasurePicture(w.surface, *w.measured);
+            }
+        });
+        for (Wanted& w : wanted) {
+            if (!w.surface) assets.ReportUnusable(w.path, w.problem);
+            surfaces.emplace(w.path, w.surface);
+            if (w.measured && !pictures.contains(w.path))
+                pictures.emplace(
+                    w.path, AdoptPicture(renderer, w.surface, software, std::move(w.measured)));
+        }
+    }
+    // New pictures (a scene starting, a new round) bring new masked pieces; otherwise those
+    // are made as they are drawn, and a frame pays nothing for looking for them.
+    if (!wanted.empty()) PrepareMasked(*this, list, screenWidth, screenHeight);
+}
+
+void SdlTextures::OnWorkers(std::size_t count, const std::function<void(std::size_t)>& job) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next++) < wanted.size();)
-            wanted[i].decoded = Decode(assets, wanted[i].path, wanted[i].problem);
+        for (std::size_t i; (i = next++) < count;)
+            job(i);
     };
     const std::size_t helpers =
-        std::min<std::size_t>({wanted.size() - 1, kDecodeThreads - 1,
-                               std::max(1u, std::thread::hardware_concurrency()) - 1});
+        count == 0 ? 0
+                   : std::min<std::size_t>({count - 1, kDecodeThreads - 1,
+                                            std::max(1u, std::thread::hardware_concurrency()) - 1});
     std::vector<std::thread> pool;
     for (std::size_t t = 0; t < helpers; ++t)
         pool.emplace_back(work);
     work();
     for (std::thread& t : pool)
         t.join();
-    for (const Wanted& w : wanted) {
-        SDL_Surface* surface = MakeSurface(w.decoded);
-        if (!surface) assets.ReportUnusable(w.path, w.problem);
-        surfaces.emplace(w.path, surface);
-    }
 }
 
 const SdlTexture* SdlTextures::Picture(const std::string& assetPath) {
@@ -267,8 +367,10 @@ const SdlTexture* SdlTextures::Derived(const std::string& key) {
     return it->second.get();
 }
 
-const SdlTexture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface) {
-    auto made = MakePicture(renderer, surface, software);
+const SdlTexture* SdlTextures::StoreDerived(const std::string& key, SDL_Surface* surface,
+                                            std::unique_ptr<SdlTexture> measured) {
+    auto made = measured ? AdoptPicture(renderer, surface, software, std::move(measured))
+                         : MakePicture(renderer, surface, software);
     if (!made) return nullptr;
     auto& slot = derived[key];
     if (slot) FreePicture(*slot);

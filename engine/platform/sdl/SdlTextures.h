@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,10 +65,15 @@ struct SdlTexture {
 
 // The texture of `picture`, made from its pixels the first time it is asked for.
 SDL_Texture* TextureOf(SDL_Renderer* renderer, const SdlTexture& picture);
-// A picture made from an RGBA or ARGB surface: pixels kept (`software`) or a texture, its
-// opacity measured. Frees both with FreePicture.
+// A picture made from an RGBA or ARGB surface: pixels kept (`software`; an ARGB8888 surface is
+// shared, not copied) or a texture, its opacity measured. Frees both with FreePicture.
 std::unique_ptr<SdlTexture> MakePicture(SDL_Renderer* renderer, SDL_Surface* surface,
                                         bool software);
+// MakePicture in two steps: the measuring (size, visible part, opacity), which touches only the
+// surface and so may run on any thread, then the pixels or texture, on the renderer's thread.
+void MeasurePicture(const SDL_Surface* surface, SdlTexture& entry);
+std::unique_ptr<SdlTexture> AdoptPicture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                         bool software, std::unique_ptr<SdlTexture> measured);
 void FreePicture(SdlTexture& picture);
 
 // A part of a texture (x, y, w, h in its pixels).
@@ -76,7 +82,7 @@ struct SdlRegion {
     bool operator==(const SdlRegion&) const = default;
 };
 
-// Pictures by asset path, decoded once: as RGBA surfaces (for work on the CPU) and as textures
+// Pictures by asset path, decoded once: as ARGB8888 surfaces (for work on the CPU) and as textures
 // of one renderer. A missing or unreadable file is logged once and then stays absent.
 // Textures made for drawing (masked pictures, pictures at their size on the screen) live while
 // they are used: each Sweep drops those not touched since the one before.
@@ -91,21 +97,27 @@ public:
     SDL_Surface* Surface(const std::string& assetPath);
     const SdlTexture* Picture(const std::string& assetPath);
     // Decodes the pictures a list shows on a screen of this size that are not decoded yet (and
-    // the masks its masked quads need), several at once on worker threads, so the frame that
-    // first shows them waits for the slowest, not for their sum.
+    // the masks its masked quads need), then makes its masked pictures, several at once on worker
+    // threads, so the frame that first shows them waits for the slowest, not for their sum.
     void Prepare(const DrawList& list, int screenWidth, int screenHeight);
     // A picture's visible part (SdlTexture::visible); empty for a missing picture.
     const PixelBounds& OpaqueBounds(const std::string& assetPath);
     SDL_Texture* Texture(const std::string& assetPath);
     // A texture made from a surface the caller built, kept under `key` while it is used.
     const SdlTexture* Derived(const std::string& key);
-    const SdlTexture* StoreDerived(const std::string& key, SDL_Surface* surface);
+    // `measured`: the surface's MeasurePicture, done already (elsewhere).
+    const SdlTexture* StoreDerived(const std::string& key, SDL_Surface* surface,
+                                   std::unique_ptr<SdlTexture> measured = nullptr);
     // `region` of `source` scaled once to `width` x `height` as the renderer scales copies, so
     // that drawing it is a plain copy. A hardware renderer's switches the render target while it
     // makes one: the caller sets its clip rectangle again. Nothing when the renderer cannot.
     const SdlTexture* AtSize(const SdlTexture& source, SdlRegion region, int width, int height);
     // Pixels written in making pictures at a size, since the start.
     std::int64_t ScaledPixels() const { return scaledPixels; }
+    // Pixels of pictures decoded from their files by every instance, since the process started.
+    static std::int64_t DecodedPixels();
+    // Runs job(0) ... job(count - 1) on this thread and a few workers, returning when all ran.
+    static void OnWorkers(std::size_t count, const std::function<void(std::size_t)>& job);
     // Keeps a made texture for this frame.
     void Touch(const SdlTexture& texture) const { texture.lastUsed = frame; }
     // Drops made textures not touched since the last call (called once per drawn frame).
@@ -113,9 +125,9 @@ public:
 
 private:
     static constexpr std::size_t kDecodeThreads = 4;
-    static std::optional<DecodedPicture> Decode(const AssetStore& assets,
-                                                const std::string& assetPath, std::string& problem);
-    static SDL_Surface* MakeSurface(const std::optional<DecodedPicture>& picture);
+    // A picture's file decoded into a new ARGB8888 surface; nothing, and `problem` says why.
+    static SDL_Surface* Decode(const AssetStore& assets, const std::string& assetPath,
+                               std::string& problem);
 
     struct ScaledKey {
         const SdlTexture* source;

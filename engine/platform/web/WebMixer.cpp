@@ -32,7 +32,8 @@ float* WebMixer::Pull(int frames) {
 
 }  // namespace engine
 
-// Called by the page's audio callback, on the main thread between frames: nothing waits.
+// Called by the page's output when it wants more, on the page's thread between frames: nothing
+// waits.
 extern "C" EMSCRIPTEN_KEEPALIVE float* tumbalo_audio_pull(int frames) {
     return engine::pulled && frames > 0 ? engine::pulled->Pull(frames) : nullptr;
 }

@@ -10,10 +10,11 @@ namespace engine {
 
 class AssetStore;
 
-// The engine's software mixer on the page's Web Audio output: the browser's audio callback
-// pulls the mixed stream from the program's memory (tumbalo_audio_pull), as SDL's device does
-// on the desktop, so both mix alike and the audio service's clock alone decides when a sound
-// ends. Without Web Audio there is no mixer (the silent one stands in).
+// The engine's software mixer on the page's Web Audio output: the output asks for the mixed
+// stream from the program's memory (tumbalo_audio_pull), as SDL's device does on the desktop, so
+// both mix alike and the audio service's clock alone decides when a sound ends. The page's
+// output (WebBridge.js) plays it on the audio thread a little ahead, so a stall of the page's
+// thread does not cut the sound. Without Web Audio there is no mixer (the silent one stands in).
 class WebMixer final : public Mixer {
 public:
     static std::unique_ptr<Mixer> Create(const AssetStore& assets);

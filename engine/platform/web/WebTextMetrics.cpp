@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/platform/web/WebBridge.h"
+#include "engine/platform/web/WebFonts.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ const std::string& WebTextMetrics::FileOf(const Font* font) const {
     const std::string path = font ? font->Path() : kDefaultFont;
     if (auto it = files.find(path); it != files.end()) return it->second;
     std::string file;
-    if (const auto resolved = assets.LooseFile(path)) file = resolved->string();
+    if (ShareFont(assets, path)) file = path;
     if (file.empty() && path != kDefaultFont) {
         Log::Warning(Str("no font '", path, "' to draw text with; the default font stands in"));
         file = FileOf(nullptr);

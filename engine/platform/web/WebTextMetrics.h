@@ -10,8 +10,9 @@ namespace engine {
 
 class AssetStore;
 
-// Text measured by the browser with the font it draws with (the pack's font files, registered
-// with the page), at whole pixel sizes as the desktop does, so layout and drawing wrap alike.
+// Text measured by the browser with the font it draws with (the font assets, shared with the
+// page as faces named by their asset paths), at whole pixel sizes as the desktop does, so layout
+// and drawing wrap alike.
 class WebTextMetrics final : public TextMetrics {
 public:
     static constexpr const char* kDefaultFont = "fonts/Andika-Regular.ttf";
@@ -21,8 +22,8 @@ public:
     float Width(const Font* font, std::string_view text, float size) const override;
     float LineHeight(const Font* font, float size) const override;
 
-    // The font file (in the page's file system) a label's font is drawn from; empty when not
-    // even the default font is there (the browser's sans-serif then stands in).
+    // The font asset a label's font is drawn from, shared with the page; empty when not even
+    // the default font is there (the browser's sans-serif then stands in).
     const std::string& FileOf(const Font* font) const;
     // Whole pixels above and below the baseline at a pixel size.
     std::pair<int, int> Extent(const std::string& file, int pixels) const;
@@ -31,7 +32,7 @@ public:
 
 private:
     const AssetStore& assets;
-    mutable std::map<std::string, std::string, std::less<>> files;  // asset path -> file
+    mutable std::map<std::string, std::string, std::less<>> files;  // asset path -> the one drawn
     mutable std::map<std::pair<std::string, int>, std::pair<int, int>> extents;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/platform/web/WebTextures.h"
 
+#include <climits>
+
 #include <GLES3/gl3.h>
 
 #include "engine/assets/AssetStore.h"
@@ -44,9 +46,13 @@ unsigned WebTextures::MakeTexture() {
 const WebTexture& WebTextures::Texture(const std::string& assetPath) {
     if (auto it = textures.find(assetPath); it != textures.end()) return it->second;
     WebTexture texture;
-    const auto file = assets.LooseFile(assetPath);
+    // Decoded from the bytes where they are kept (the pack in memory, or a loose file).
+    const auto bytes = assets.Read(assetPath);
     int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = file ? stbi_load(file->c_str(), &w, &h, &channels, 4) : nullptr;
+    unsigned char* pixels = bytes && bytes->size <= INT_MAX
+                                ? stbi_load_from_memory(bytes->data, static_cast<int>(bytes->size),
+                                                        &w, &h, &channels, 4)
+                                : nullptr;
     if (pixels) {
         const KeepTextureBinding keep;
         texture = {MakeTexture(), w, h};
@@ -55,7 +61,7 @@ const WebTexture& WebTextures::Texture(const std::string& assetPath) {
         stbi_image_free(pixels);
     } else {
         Log::Warning(
-            Str("cannot draw '", assetPath, "': ", file ? stbi_failure_reason() : "no such file"));
+            Str("cannot draw '", assetPath, "': ", bytes ? stbi_failure_reason() : "no such file"));
     }
     return textures.emplace(assetPath, texture).first->second;
 }

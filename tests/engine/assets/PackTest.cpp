@@ -188,5 +188,35 @@ TEST_F(PackedStoreTest, APackThatCannotBeReadIsNamedAndTheOtherFoldersStillServe
     EXPECT_NE(lines[0].find("cannot read the pack: not a pack"), std::string::npos) << lines[0];
 }
 
+// The page's pack: downloaded whole, handed over as bytes under its file's name, and kept as it
+// is even when a file of that name changes.
+TEST_F(PackedStoreTest, APackInMemoryServesAfterTheFoldersAndIsNeverOpenedAgain) {
+    WriteLoose("content/word.json", "hand-made");
+    const auto name =
+        WritePackFile({{"content/word.json", Of("baked")}, {"fonts/face.ttf", Of("glyphs")}});
+    std::string error;
+    auto pack = Open(ReadFile(name), error);
+    ASSERT_TRUE(pack) << error;
+    engine::AssetStore& store = t.world.Assets();
+    store.SetSearchPaths({folder / "assets"});
+    store.AddPack(name, std::move(pack));
+    store.AddPack(folder / "none.pack", nullptr);
+
+    EXPECT_EQ(store.ReadText("content/word.json"), "hand-made");
+    EXPECT_EQ(store.ReadText("fonts/face.ttf"), "glyphs");
+    EXPECT_EQ(store.SourceFile("fonts/face.ttf"), name);
+    EXPECT_FALSE(store.LooseFile("fonts/face.ttf"));
+    EXPECT_EQ(store.ListFiles("fonts", ".ttf"), std::vector<std::string>{"fonts/face.ttf"});
+
+    std::filesystem::remove(name);
+    WritePackFile({{"fonts/other.ttf", Of("more")}});
+    std::filesystem::last_write_time(
+        name, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    store.Forget("content/word.json");
+    EXPECT_EQ(store.ReadText("fonts/face.ttf"), "glyphs");
+    EXPECT_FALSE(store.Exists("fonts/other.ttf"));
+    EXPECT_TRUE(t.DiagnosticLines().empty());
+}
+
 }  // namespace
 }  // namespace test
