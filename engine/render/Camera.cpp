@@ -12,7 +12,7 @@ Camera* Camera::Main(const World& world) {
     Camera* first = nullptr;
     Camera* main = nullptr;
     world.ForEachComponent(false, [&](SceneComponent& c) {
-        auto* camera = dynamic_cast<Camera*>(&c);
+        auto* camera = ComponentCast<Camera>(&c);
         if (!camera || !camera->Enabled()) return true;
         if (!first) first = camera;
         if (camera->isMain) main = camera;

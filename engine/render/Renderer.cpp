@@ -29,12 +29,14 @@ void Renderer::AddSource(int layer, std::function<void(DrawList&)> source) {
 void Renderer::Build() {
     for (std::size_t i = 0; i < preparations.size(); ++i)
         preparations[i]();
-    DrawList next;
+    // Built in the list from two frames ago, whose room for items is already there.
+    next.items.clear();
+    next.clearColor = DrawList{}.clearColor;
     if (const Camera* camera = Camera::Main(world)) next.clearColor = camera->backgroundColor;
     for (std::size_t i = 0; i < sources.size(); ++i)
         sources[i].append(next);
     changed = !(next == current);
-    current = std::move(next);
+    std::swap(current, next);
 }
 
 }  // namespace engine

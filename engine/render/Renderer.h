@@ -41,7 +41,7 @@ private:
     int hook = 0;
     std::vector<std::function<void()>> preparations;
     std::vector<Source> sources;
-    DrawList current;
+    DrawList current, next;
     bool changed = true;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -97,10 +98,12 @@ struct SortKey {
 // lexicographically sorts groups as units and their members among themselves.
 using SortPath = std::vector<SortKey>;
 
-// One sortable thing and its items in `collected` (a particle system draws several, kept
-// together).
+// One sortable thing: its path in `keys`, and its items in `collected` (a particle system draws
+// several, kept together). The paths share one array, so a frame's sprites cost no allocation
+// each.
 struct Entry {
-    SortPath path;
+    std::size_t keyFirst = 0;
+    std::size_t keyCount = 0;
     std::size_t first = 0;
     std::size_t count = 0;
 };
@@ -119,9 +122,10 @@ public:
         order.reserve(entries.size());
         for (const Entry& e : entries)
             order.push_back(&e);
-        std::sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
-            return std::lexicographical_compare(a->path.begin(), a->path.end(), b->path.begin(),
-                                                b->path.end());
+        const SortKey* k = keys.data();
+        std::sort(order.begin(), order.end(), [k](const Entry* a, const Entry* b) {
+            return std::lexicographical_compare(k + a->keyFirst, k + a->keyFirst + a->keyCount,
+                                                k + b->keyFirst, k + b->keyFirst + b->keyCount);
         });
         list.items.reserve(list.items.size() + collected.size());
         for (const Entry* e : order)
@@ -141,11 +145,11 @@ private:
         world.ForEachComponent(false, [&](SceneComponent& c) {
             ++index;
             if (!c.Enabled()) return true;
-            if (auto* group = dynamic_cast<SortingGroup*>(&c)) {
+            if (auto* group = ComponentCast<SortingGroup>(&c)) {
                 groupIndex.emplace(group, index);
-            } else if (auto* mask = dynamic_cast<SpriteMask*>(&c)) {
+            } else if (auto* mask = ComponentCast<SpriteMask>(&c)) {
                 AddMask(*mask);
-            } else if (dynamic_cast<SpriteRenderer*>(&c) || dynamic_cast<ParticleSystem*>(&c)) {
+            } else if (ComponentCast<SpriteRenderer>(&c) || ComponentCast<ParticleSystem>(&c)) {
                 found.push_back({&c, index});
             }
             return true;
@@ -177,18 +181,18 @@ private:
                   const SortingGroup* group, std::size_t first) {
         Entry& e = entries.emplace_back();
         const SortPath& outer = GroupPath(group);
-        e.path.reserve(outer.size() + 1);
-        e.path = outer;
-        e.path.push_back(
-            {layer, order, projector.Distance(c.GetTransform().Position()), hierarchy});
+        e.keyFirst = keys.size();
+        keys.insert(keys.end(), outer.begin(), outer.end());
+        keys.push_back({layer, order, projector.Distance(c.GetTransform().Position()), hierarchy});
+        e.keyCount = keys.size() - e.keyFirst;
         e.first = first;
         e.count = collected.size() - first;
     }
 
     void Collect(const Found& f) {
-        if (auto* renderer = dynamic_cast<const SpriteRenderer*>(f.component))
+        if (auto* renderer = ComponentCast<const SpriteRenderer>(f.component))
             CollectSprite(*renderer, f.hierarchy);
-        else if (auto* particles = dynamic_cast<const ParticleSystem*>(f.component))
+        else if (auto* particles = ComponentCast<const ParticleSystem>(f.component))
             CollectParticles(*particles, f.hierarchy);
     }
 
@@ -246,6 +250,7 @@ private:
     Projector projector;
     std::vector<Found> found;
     std::vector<Entry> entries;
+    std::vector<SortKey> keys;
     std::vector<DrawItem> collected;
     std::unordered_map<const SortingGroup*, int> groupIndex;
     std::unordered_map<const SortingGroup*, SortPath> groupPaths;

@@ -3,6 +3,26 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+
+// The read-only walk under way on this thread (0: none), and the last number given.
+thread_local std::uint64_t walk = 0;
+thread_local std::uint64_t walks = 0;
+thread_local int walkDepth = 0;
+
+}  // namespace
+
+RectTransform::ReadOnlyWalk::ReadOnlyWalk() {
+    if (walkDepth++ == 0) walk = ++walks;
+}
+
+RectTransform::ReadOnlyWalk::~ReadOnlyWalk() {
+    if (--walkDepth == 0) walk = 0;
+}
+
+void RectTransform::Changed() {
+    if (walk) walk = ++walks;
+}
 
 Rect RectTransform::ParentRect() const {
     const SceneObject* p = owner.Parent();
@@ -17,8 +37,11 @@ Vector2 RectTransform::Size() const {
 }
 
 Rect RectTransform::GetRect() const {
+    if (walk && rememberedIn == walk) return remembered;
     const Vector2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Rect rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    if (walk) remembered = rect, rememberedIn = walk;
+    return rect;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -37,6 +60,7 @@ void RectTransform::SetLocalPosition(Vector3 position) {
     const Vector2 reference = AnchorReference();
     anchoredPosition = {position.x - reference.x, position.y - reference.y};
     localZ = position.z;
+    Changed();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -45,6 +69,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
         sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
     else
         sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
+    Changed();
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
@@ -66,6 +91,7 @@ void RectTransform::CopyFrom(const Transform& other) {
         localZ = rect->localZ;
         localRotation = rect->localRotation;
         localScale = rect->localScale;
+        Changed();
     } else {
         Transform::CopyFrom(other);
     }

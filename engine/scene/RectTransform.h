@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/scene/Transform.h"
@@ -14,15 +16,27 @@ public:
     using Transform::Transform;
 
     Vector2 AnchorMin() const { return anchorMin; }
-    void SetAnchorMin(Vector2 v) { anchorMin = v; }
+    void SetAnchorMin(Vector2 v) { anchorMin = v, Changed(); }
     Vector2 AnchorMax() const { return anchorMax; }
-    void SetAnchorMax(Vector2 v) { anchorMax = v; }
+    void SetAnchorMax(Vector2 v) { anchorMax = v, Changed(); }
     Vector2 Pivot() const { return pivot; }
-    void SetPivot(Vector2 v) { pivot = v; }
+    void SetPivot(Vector2 v) { pivot = v, Changed(); }
     Vector2 AnchoredPosition() const { return anchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) { anchoredPosition = v, Changed(); }
     Vector2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(Vector2 v) { sizeDelta = v; }
+    void SetSizeDelta(Vector2 v) { sizeDelta = v, Changed(); }
+
+    // While one is alive (on this thread), each rectangle is computed once and remembered: a
+    // rectangle depends on every rectangle above it, and a walk that only reads them (the UI's
+    // drawing) would compute the chain above each object again. A setter called meanwhile
+    // forgets them all.
+    class ReadOnlyWalk {
+    public:
+        ReadOnlyWalk();
+        ~ReadOnlyWalk();
+        ReadOnlyWalk(const ReadOnlyWalk&) = delete;
+        ReadOnlyWalk& operator=(const ReadOnlyWalk&) = delete;
+    };
 
     // The rectangle in local space, relative to the pivot.
     Rect GetRect() const;
@@ -39,6 +53,7 @@ public:
 private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
+    static void Changed();
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -46,6 +61,9 @@ private:
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
     float localZ = 0.0f;
+    // GetRect's answer in the walk numbered `rememberedIn` (0: none).
+    mutable Rect remembered;
+    mutable std::uint64_t rememberedIn = 0;
 };
 
 }  // namespace engine

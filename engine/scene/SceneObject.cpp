@@ -10,20 +10,19 @@ namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name, bool withRect)
     : world(&world), name(std::move(name)) {
-    if (withRect)
-        transform = std::make_unique<RectTransform>(*this);
-    else
+    if (withRect) {
+        auto made = std::make_unique<RectTransform>(*this);
+        rectTransform = made.get();
+        transform = std::move(made);
+    } else {
         transform = std::make_unique<Transform>(*this);
+    }
 }
 
 SceneObject::~SceneObject() {
     // Components first: they may still look at the object while they go.
     components.clear();
     children.clear();
-}
-
-RectTransform* SceneObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(transform.get());
 }
 
 void SceneObject::WriteLog(std::string text) const {

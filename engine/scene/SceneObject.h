@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Assert.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneComponent.h"
 
@@ -35,7 +36,7 @@ public:
     void WriteLog(std::string text) const;
 
     Transform& GetTransform() const { return *transform; }
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return rectTransform; }
 
     SceneObject* Parent() const { return parent; }
     int ChildCount() const { return static_cast<int>(children.size()); }
@@ -57,14 +58,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed) found.push_back(t);
         return found;
     }
     SceneComponent* GetComponent(const TypeInfo& type) const;
@@ -97,6 +98,7 @@ private:
     std::string name;
     std::string sourceTemplate;
     std::unique_ptr<Transform> transform;
+    RectTransform* rectTransform = nullptr;  // the transform when it is one: made with the object
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<SceneComponent>> components;
     bool activeSelf = true;

@@ -312,20 +312,24 @@ Scene* World::FindScene(std::string_view name) const {
 
 void World::ForEachComponent(bool includeInactive,
                              const std::function<bool(SceneComponent&)>& visit) const {
-    const std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
-        if (o.destroyed || (!includeInactive && !o.activeInHierarchy)) return true;
-        for (std::size_t i = 0; i < o.components.size(); ++i) {
-            SceneComponent& c = *o.components[i];
-            if (!c.destroyed && !visit(c)) return false;
+    // A plain recursive function: the render step walks every object a frame.
+    struct Walk {
+        static bool Object(SceneObject& o, bool includeInactive,
+                           const std::function<bool(SceneComponent&)>& visit) {
+            if (o.destroyed || (!includeInactive && !o.activeInHierarchy)) return true;
+            for (std::size_t i = 0; i < o.components.size(); ++i) {
+                SceneComponent& c = *o.components[i];
+                if (!c.destroyed && !visit(c)) return false;
+            }
+            for (std::size_t i = 0; i < o.children.size(); ++i)
+                if (!Object(*o.children[i], includeInactive, visit)) return false;
+            return true;
         }
-        for (std::size_t i = 0; i < o.children.size(); ++i)
-            if (!walk(*o.children[i])) return false;
-        return true;
     };
     for (std::size_t s = 0; s < loadedScenes.size(); ++s) {
         const Scene& scene = *loadedScenes[s];
         for (std::size_t r = 0; r < scene.roots.size(); ++r)
-            if (!walk(*scene.roots[r])) return;
+            if (!Walk::Object(*scene.roots[r], includeInactive, visit)) return;
     }
 }
 

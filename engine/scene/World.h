@@ -141,7 +141,7 @@ public:
     T* FindFirstObjectByType() const {
         T* found = nullptr;
         ForEachComponent(false, [&](SceneComponent& c) {
-            found = dynamic_cast<T*>(&c);
+            found = ComponentCast<T>(&c);
             return found == nullptr;
         });
         return found;
@@ -150,7 +150,7 @@ public:
     std::vector<T*> FindObjectsByType(bool includeInactive = false) const {
         std::vector<T*> found;
         ForEachComponent(includeInactive, [&](SceneComponent& c) {
-            if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+            if (auto* t = ComponentCast<T>(&c)) found.push_back(t);
             return true;
         });
         return found;

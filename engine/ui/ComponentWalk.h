@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneComponent.h"
 #include "engine/scene/SceneObject.h"
 
@@ -12,7 +13,7 @@ void ForEachComponentOf(const SceneObject& object, F&& visit) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         SceneComponent& c = object.ComponentAt(i);
         if (c.IsDestroyed()) continue;
-        if (T* t = dynamic_cast<T*>(&c)) visit(*t);
+        if (T* t = ComponentCast<T>(&c)) visit(*t);
     }
 }
 

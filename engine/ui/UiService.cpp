@@ -255,6 +255,8 @@ void UiService::EnsureSource(int sortingOrder) {
 }
 
 void UiService::Draw(int sortingOrder, DrawList& out) {
+    // Drawing only reads the rectangles: each is worked out once.
+    const RectTransform::ReadOnlyWalk readOnly;
     for (const Ref<Canvas>& ref : drawn) {
         const Canvas* c = ref.Get();
         if (c && c->sortingOrder == sortingOrder)

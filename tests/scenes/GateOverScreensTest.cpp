@@ -1,6 +1,6 @@
 // The parental gate lives under the long-lived Game object, so it can stand over any screen: a
-// grown-up dragging its shapes must not drag the screen's own things beneath it, and once it is
-// closed those things are the child's again.
+// grown-up dragging its shapes must not drag the screen's own things beneath it nor hear the
+// screen's hint, and once it is closed those things are the child's again.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/physics/PointerNotices.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiService.h"
 #include "game/events/DragAndDrop.h"
 #include "game/parental/SetupParental.h"
 #include "tests/support/ShippedAssets.h"
@@ -52,6 +53,9 @@ TEST_P(GateOverScreen, ThingsUnderTheShownGateTakeNoPressAndAreDraggedAgainOnceI
     ASSERT_NE(gate, nullptr);
     gate->Show();
     t.Step();
+    // The gate takes the press, so the screen's hint does not answer it either.
+    EXPECT_FALSE(t.world.GetService<engine::UiService>().NothingUnder(at));
+    EXPECT_FALSE(t.world.GetService<engine::UiService>().NothingUnder({20, 20}));
     input.Press(at);
     t.Step();
     EXPECT_FALSE(thing->Dragging());

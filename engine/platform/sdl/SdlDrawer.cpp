@@ -360,11 +360,13 @@ void SdlDrawer::Damage(const DrawList& list) {
     plans.clear();
     plans.reserve(list.items.size());
     bool unchanged = !invalid && list.items.size() == last.items.size();
+    kept.assign(list.items.size(), false);
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         ItemPlan plan;
         plan.first = static_cast<std::uint32_t>(ops.size());
         if (!invalid && i < last.items.size() && i < lastPlans.size() &&
             list.items[i] == last.items[i]) {
+            kept[i] = true;
             const ItemPlan& old = lastPlans[i];
             ops.insert(ops.end(), lastOps.begin() + old.first,
                        lastOps.begin() + old.first + old.count);
@@ -389,7 +391,13 @@ void SdlDrawer::Damage(const DrawList& list) {
         plan.count = static_cast<std::uint32_t>(ops.size() - plan.first);
         plans.push_back(plan);
     }
-    if (!unchanged) last = list;
+    // The list kept for the next frame: only the items that changed are copied.
+    if (!unchanged) {
+        last.clearColor = list.clearColor;
+        last.items.resize(list.items.size());
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (!kept[i]) last.items[i] = list.items[i];
+    }
     // Everything this frame's copies use stays for the next.
     for (const SdlDrawOp& op : ops) {
         if (op.fromText)
@@ -408,7 +416,7 @@ void SdlDrawer::Damage(const DrawList& list) {
     }
     if (unchanged) return;
     // Only items that draw something take part: one that draws nothing changes no pixel.
-    std::vector<std::size_t> oldItems, newItems, oldHashes, newHashes;
+    oldItems.clear(), newItems.clear(), oldHashes.clear(), newHashes.clear();
     for (std::size_t i = 0; i < lastPlans.size(); ++i)
         if (lastPlans[i].count) oldItems.push_back(i), oldHashes.push_back(lastPlans[i].hash);
     for (std::size_t i = 0; i < plans.size(); ++i)
@@ -420,7 +428,6 @@ void SdlDrawer::Damage(const DrawList& list) {
             if (!SameDrawing(lastOps[p.first + k], ops[q.first + k])) return false;
         return true;
     };
-    std::vector<bool> gone, added;
     MatchInOrder(oldHashes, newHashes, same, gone, added);
     for (std::size_t a = 0; a < gone.size(); ++a)
         if (gone[a]) damage.Add(lastPlans[oldItems[a]].bounds);

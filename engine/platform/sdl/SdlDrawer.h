@@ -108,6 +108,10 @@ private:
     Color lastClear;
     std::vector<SdlDrawOp> lastOps, ops;
     std::vector<ItemPlan> lastPlans, plans;
+    // Kept from frame to frame so that matching the lists allocates nothing once warm: the
+    // items as last drawn, and the drawing items of both lists, their hashes and the unmatched.
+    std::vector<bool> kept, gone, added;
+    std::vector<std::size_t> oldItems, newItems, oldHashes, newHashes;
     SdlDamage damage;
     std::vector<PixelRect> drawn;
     Stats stats;

@@ -94,6 +94,32 @@ TEST_F(RectTransformTest, SettingAWorldPositionMovesTheAnchoredPosition) {
     ExpectNear(corners[0], {1050, 400, 0});
 }
 
+// Inside a read-only walk each rectangle is remembered, yet one changed meanwhile (its own or one
+// above it) is worked out again, and after the walk every change shows as before.
+TEST_F(RectTransformTest, RectanglesRememberedInAReadOnlyWalkFollowChanges) {
+    p.SetSizeDelta({400, 200});
+    r.SetAnchorMin({0, 0});
+    r.SetAnchorMax({1, 1});
+    r.SetSizeDelta({-20, -20});
+    {
+        const engine::RectTransform::ReadOnlyWalk walk;
+        EXPECT_EQ(r.GetRect().width, 380);
+        p.SetSizeDelta({800, 200});
+        EXPECT_EQ(r.GetRect().width, 780);
+        {
+            const engine::RectTransform::ReadOnlyWalk inner;
+            EXPECT_EQ(r.GetRect().width, 780);
+        }
+        r.SetPivot({0, 0});
+        EXPECT_EQ(r.GetRect().x, 0);
+        ExpectNear(r.LocalPosition(), {-400, -100, 0});  // its corner on the parent's
+    }
+    p.SetSizeDelta({600, 200});
+    EXPECT_EQ(r.GetRect().width, 580);
+    const engine::RectTransform::ReadOnlyWalk again;
+    EXPECT_EQ(r.GetRect().width, 580);
+}
+
 // A child index past the children is a programmer's error that stops with its rule, never a read
 // past the list.
 TEST_F(TransformTest, AChildIndexOutsideTheChildrenStopsWithItsRule) {
