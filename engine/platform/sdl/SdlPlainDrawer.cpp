@@ -123,13 +123,8 @@ void SdlPlainDrawer::DrawMasked(const engine::DrawQuad& quad) {
     const PixelBounds& opaque = masked->visible;
     if (opaque.w <= 0 || opaque.h <= 0) return;
     SDL_SetTextureBlendMode(masked->texture, ToSdl(quad.blend));
-    const float w = static_cast<float>(masked->width), h = static_cast<float>(masked->height);
-    const float a0 = static_cast<float>(opaque.x) / w,
-                a1 = static_cast<float>(opaque.x + opaque.w) / w;
-    const float b0 = 1.0f - static_cast<float>(opaque.y + opaque.h) / h;
-    const float b1 = 1.0f - static_cast<float>(opaque.y) / h;
-    const Vector2 corners[4] = {QuadPoint(quad.quad, a0, b0), QuadPoint(quad.quad, a0, b1),
-                                QuadPoint(quad.quad, a1, b1), QuadPoint(quad.quad, a1, b0)};
+    Vector2 corners[4];
+    VisibleCorners(quad.quad, opaque, masked->width, masked->height, corners);
     const SDL_FRect source{static_cast<float>(opaque.x), static_cast<float>(opaque.y),
                            static_cast<float>(opaque.w), static_cast<float>(opaque.h)};
     DrawPiece(renderer, masked->texture, corners, source, ToSdl(quad.color),

@@ -22,6 +22,19 @@ Vector2 QuadPoint(const ScreenQuad& q, float a, float b) {
     return o + u * a + v * b;
 }
 
+void VisibleCorners(const ScreenQuad& q, const PixelBounds& visible, int width, int height,
+                    Vector2 corners[4]) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float a0 = static_cast<float>(visible.x) / w,
+                a1 = static_cast<float>(visible.x + visible.w) / w;
+    const float b0 = 1.0f - static_cast<float>(visible.y + visible.h) / h;
+    const float b1 = 1.0f - static_cast<float>(visible.y) / h;
+    corners[0] = QuadPoint(q, a0, b0);
+    corners[1] = QuadPoint(q, a0, b1);
+    corners[2] = QuadPoint(q, a1, b1);
+    corners[3] = QuadPoint(q, a1, b0);
+}
+
 std::optional<QuadShape> ShapeOf(const Vector2 c[4]) {
     const Vector2 u = c[3] - c[0], v = c[1] - c[0];
     QuadShape shape;

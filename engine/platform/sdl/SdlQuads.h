@@ -20,6 +20,11 @@ SDL_BlendMode ToSdl(BlendMode mode);
 // A point of a quad from its parameters (a, b in 0..1 from the bottom left corner).
 Vector2 QuadPoint(const ScreenQuad& q, float a, float b);
 
+// The corners on the screen (as a quad's) of the part `visible` of a picture of `width` x
+// `height` pixels (rows from the top) drawn over the whole quad `q`.
+void VisibleCorners(const ScreenQuad& q, const PixelBounds& visible, int width, int height,
+                    Vector2 corners[4]);
+
 // A quad (corners bottom left, top left, top right, bottom right in y-up screen pixels) that is
 // a rectangle, however turned or mirrored, is drawn as a copy, which every renderer does
 // exactly; only skewed quads (a perspective view) go through triangles.
