@@ -65,13 +65,46 @@
     FS.mkdev('/dev/trace', device);
   }
 
+  // The pack's bytes as they arrive, the part that has come shown while the child waits: a
+  // share of its length where the server says it, else the megabytes so far.
+  function readShowingProgress(response) {
+    const total = Number(response.headers.get('Content-Length')) || 0;
+    const exact = total > 0 && !response.headers.get('Content-Encoding');
+    if (!response.body || !response.body.getReader) {
+      return response.arrayBuffer().then((bytes) => new Uint8Array(bytes));
+    }
+    const reader = response.body.getReader();
+    const parts = [];
+    let got = 0;
+    const show = () => {
+      const part = exact ? Math.min(99, Math.floor((100 * got) / total)) + ' %'
+                         : (got / 1048576).toFixed(1) + ' MB';
+      if (status.isConnected) status.textContent = `Cargando… ${part} · Loading… ${part}`;
+    };
+    const next = () => reader.read().then(({done, value}) => {
+      if (!done) {
+        parts.push(value);
+        got += value.length;
+        show();
+        return next();
+      }
+      const bytes = new Uint8Array(got);
+      let at = 0;
+      for (const part of parts) {
+        bytes.set(part, at);
+        at += part.length;
+      }
+      return bytes;
+    });
+    return next();
+  }
+
   // The pack, asked for at once, beside the code; the program takes it when it starts (its
   // fonts with it), and says so when it did not come.
   const pack = fetch('tumbalo.pack').then((response) => {
     if (!response.ok) throw new Error('the server answered ' + response.status);
-    return response.arrayBuffer();
-  }).then((bytes) => ({bytes: new Uint8Array(bytes)}),
-          (e) => ({error: 'it did not download: ' + e.message}));
+    return readShowingProgress(response);
+  }).then((bytes) => ({bytes}), (e) => ({error: 'it did not download: ' + e.message}));
   function awaitPack() {
     Module.addRunDependency('pack');
     pack.then(({bytes, error}) => {

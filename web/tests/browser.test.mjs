@@ -151,6 +151,33 @@ test('a page whose pack did not come says so and starts without it', {skip}, asy
   await context.close();
 });
 
+// On a slow line the child sees the pack coming, not a still "Loading" for many seconds.
+test('a page on a slow line shows how much of its pack has come', {skip}, async () => {
+  const context = await browser.newContext({viewport: {width: 960, height: 540},
+                                            serviceWorkers: 'block'});
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+                 {offline: false, latency: 20, downloadThroughput: 8 << 20, uploadThroughput: 1 << 20});
+  const game = tracePage(page);
+  await page.goto(server.url + 'index.html?fullscreen=0');
+  const shown = new Set();
+  while (shown.size < 3) {
+    const text = await page.evaluate(() => document.getElementById('status')?.textContent);
+    assert.ok(text !== undefined, 'the game started before a share of the pack was shown: ' +
+                                  [...shown].join(' | '));
+    if (/^Cargando… \d+ % · Loading… \d+ %$/.test(text)) shown.add(text);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  await cdp.send('Network.emulateNetworkConditions',
+                 {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  await game.waitFor((l) => l.event === 'first_frame');
+  assert.equal(await page.evaluate(() => document.getElementById('status')), null);
+  assert.deepEqual(game.errors(), []);
+  await context.close();
+});
+
 test('the page plays again offline, from its service worker', {skip}, async () => {
   const offline = await serve(site);
   const context = await browser.newContext({viewport: {width: 960, height: 540}});
